@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.hpp"
+#include "engine/render/settings.hpp"
+#include "engine/render/window.hpp"
+
+namespace nw {
+
+/// A window, and the means to draw the world into it. A world can be shown by one display only, because textures hand
+/// their pixels over to it.
+class Display {
+public:
+    /// Throws as `Window` does.
+    explicit Display(const Window::Options& options);
+    ~Display();
+
+    Window& window() { return window_; }
+
+    /// Draws the cameras and the overlay at the size in `graphics()`. `window().swap()` then shows the picture.
+    DrawStatistics draw();
+    /// Waits until the picture is complete, which `draw` does not.
+    void finish();
+    /// The picture last drawn, before it is swapped.
+    Image capture();
+
+private:
+    struct Drawing;
+
+    Window window_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
+}  // namespace nw

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/frame.hpp"
+#include "engine/render/gl/overlay_pass.hpp"
+#include "engine/render/gl/post_pass.hpp"
+#include "engine/render/gl/scene_pass.hpp"
+#include "engine/render/gl/uploads.hpp"
+
+namespace nw::gl {
+
+/// Turns frames into pictures in the current context's window. It must not outlive that context.
+class Pipeline {
+public:
+    DrawStatistics draw(const Frame& frame, const Overlay& overlay);
+
+    /// Waits until all drawing is done.
+    void finish();
+    Image read_pixels(glm::ivec2 size);
+
+private:
+    DrawStatistics statistics_;
+    Uploads uploads_;
+    ScenePass scene_{uploads_, statistics_};
+    PostPass post_{statistics_};
+    OverlayPass overlay_{uploads_, statistics_};
+};
+
+}  // namespace nw::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/frame.hpp"
+#include "engine/render/gl/objects.hpp"
+#include "engine/render/gl/surface_shader.hpp"
+#include "engine/render/gl/uploads.hpp"
+
+namespace nw::gl {
+
+/// Draws the cameras' views, with their shadows, into one texture.
+class ScenePass {
+public:
+    ScenePass(Uploads& uploads, DrawStatistics& statistics);
+
+    const Target& draw(const Frame& frame);
+
+private:
+    void rehearse(const Frame& frame, const View& view);
+    void draw_shadows(const Frame& frame, const View& view);
+    void draw_view(const Frame& frame, const View& view);
+    void draw_item(const Frame& frame, const View& view, const DrawItem& item);
+    void draw_geometry(const DrawItem& item);
+    void bind_maps(const Frame& frame, const DrawItem& item, const SurfaceVariant& variant);
+    Program& use_program(const SurfaceVariant& variant);
+
+    Uploads& uploads_;
+    DrawStatistics& statistics_;
+    std::map<SurfaceVariant, Program> programs_;
+    Target scene_{Target::Kind::ColorAndDepth};
+    Target shadow_{Target::Kind::Depth};
+    BufferName frame_vertices_;
+    Sampler tiled_{GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT};
+    Sampler clamped_{GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE};
+    Sampler lightmap_sampler_{GL_LINEAR, GL_CLAMP_TO_EDGE};
+    Sampler shadow_sampler_{GL_LINEAR, GL_CLAMP_TO_EDGE};
+};
+
+}  // namespace nw::gl

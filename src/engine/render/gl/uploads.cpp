@@ -1,0 +1,64 @@
+#include "engine/render/gl/uploads.hpp"
+
+#include <algorithm>
+#include <bit>
+
+namespace nw::gl {
+namespace {
+
+void upload_levels(const std::vector<Image>& levels) {
+    // Set first, so that the driver makes room for exactly these levels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+    for (GLint level = 0; const Image& image : levels) {
+        glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+}
+
+}  // namespace
+
+void Uploads::bind(int unit, const Sampler& sampler, const Texture* texture, int skipped_levels) {
+    if (!texture) texture = white_.get();
+    TextureCopy& copy = textures_[texture];
+    sampler.bind(unit, copy.name);
+    if (const auto levels = texture->take_new_levels(); !levels.empty()) {
+        upload_levels(levels);
+        copy.source = texture->weak_from_this();
+        copy.first_level = 0;
+        copy.last_level = static_cast<int>(levels.size() - 1);
+    }
+    const int first_level = std::clamp(skipped_levels, 0, copy.last_level);
+    if (std::exchange(copy.first_level, first_level) != first_level) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, first_level);
+    }
+}
+
+const Uploads::MeshBuffers& Uploads::buffers(const std::shared_ptr<const Mesh>& mesh) {
+    MeshBuffers& copy = meshes_[mesh.get()];
+    if (copy.source.expired()) {
+        copy.source = mesh;
+        fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
+        fill_buffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices, GL_STATIC_DRAW);
+    }
+    return copy;
+}
+
+void Uploads::bind_quad_indices(std::size_t quad_count) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_);
+    if (quad_count <= quad_capacity_) return;
+    quad_capacity_ = std::bit_ceil(quad_count);
+    std::vector<GLuint> indices;
+    for (GLuint corner = 0; corner < quad_capacity_ * 4; corner += 4) {
+        indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+    }
+    fill_buffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_, indices, GL_STATIC_DRAW);
+}
+
+void Uploads::drop_unused() {
+    const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(textures_, unused);
+    std::erase_if(meshes_, unused);
+}
+
+}  // namespace nw::gl

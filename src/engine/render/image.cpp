@@ -1,0 +1,98 @@
+#include "engine/render/image.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include "engine/render/file_bytes.hpp"
+
+namespace nw {
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+
+/// The decoder knows many more formats, which downloaded files have no business reaching.
+bool is_png_or_jpeg(std::span<const std::uint8_t> bytes) {
+    constexpr std::array<std::uint8_t, 3> kPng{0x89, 'P', 'N'};
+    constexpr std::array<std::uint8_t, 3> kJpeg{0xFF, 0xD8, 0xFF};
+    if (bytes.size() < kPng.size()) return false;
+    const auto start = bytes.first(kPng.size());
+    return std::ranges::equal(start, kPng) || std::ranges::equal(start, kJpeg);
+}
+
+/// Colours count by their alpha, so that what is invisible leaves no dark fringe.
+Pixel average(const std::array<Pixel, 4>& block) {
+    unsigned r = 0, g = 0, b = 0, alpha = 0, total = 0;
+    for (const Pixel& pixel : block) {
+        const unsigned weight = pixel.a + 1u;
+        r += pixel.r * weight;
+        g += pixel.g * weight;
+        b += pixel.b * weight;
+        alpha += pixel.a;
+        total += weight;
+    }
+    const float share = 1.0F / static_cast<float>(total);
+    const auto mean = [share](unsigned sum) {
+        return static_cast<std::uint8_t>(static_cast<float>(sum) * share + 0.5F);
+    };
+    return {mean(r), mean(g), mean(b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Image Image::decode(std::span<const std::uint8_t> bytes) {
+    if (!is_png_or_jpeg(bytes)) throw std::runtime_error("not a PNG or JPEG image");
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+        throw std::runtime_error("broken image header");
+    }
+    if (width > kMaxSide || height > kMaxSide) {
+        throw std::runtime_error(fmt::format("image of {}x{} is larger than {} on a side", width, height, kMaxSide));
+    }
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
+    if (!data || width <= 0 || height <= 0) throw std::runtime_error("broken image");
+
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.pixels.size() * kChannels);
+    return image;
+}
+
+Image Image::load(const std::filesystem::path& file) {
+    const auto bytes = read_file_bytes(file);
+    try {
+        return decode(bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+void Image::save_png(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), width, height, kChannels, pixels.data(), width * kChannels)) {
+        throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
+    }
+}
+
+Image Image::halved() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int below = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, width - 1);
+            half.at(x, y) = average({at(2 * x, 2 * y), at(right, 2 * y), at(2 * x, below), at(right, below)});
+        }
+    }
+    return half;
+}
+
+}  // namespace nw

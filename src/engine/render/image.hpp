@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace nw {
+
+/// Alpha is straight, not multiplied into the colour.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first.
+struct Image {
+    static constexpr int kMaxSide = 4096;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// Reads a PNG or JPEG. Throws std::runtime_error when it is anything else, broken, or larger than `kMaxSide`.
+    static Image decode(std::span<const std::uint8_t> bytes);
+    static Image load(const std::filesystem::path& file);
+    void save_png(const std::filesystem::path& file) const;
+
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// The next mipmap: half as wide and high, but at least one pixel.
+    Image halved() const;
+};
+
+}  // namespace nw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/image.hpp"
+
+namespace nw {
+
+/// The picture of an Ogg Theora file, decoded on demand. Other streams in the file are ignored.
+class TheoraStream {
+public:
+    /// Throws std::runtime_error, naming the file, when it is missing or holds no playable video.
+    explicit TheoraStream(const std::filesystem::path& file);
+    ~TheoraStream();
+
+    double duration() const;
+
+    /// Decodes up to that time, from the start if it lies behind. True when the picture has changed.
+    bool seek(double seconds);
+    /// The picture at the time last sought.
+    Image picture() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace nw

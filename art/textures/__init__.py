@@ -1,0 +1,1 @@
+"""Tiling surfaces, the props' atlas and the decal sheet."""

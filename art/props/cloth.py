@@ -52,10 +52,10 @@ def hanging(width, height, finish, folds=6, ragged=0.0):
 def heap(radius, height, finish):
     def place(u, v):
         x, y = np.cos(u * 2 * np.pi) * (1 - v), np.sin(u * 2 * np.pi) * (1 - v)
-        lump = 1 + wrinkles(finish, x, y, 7) * 0.4
+        lump = 1 + wrinkles(finish, x, y, 4) * 0.3
         return x * radius * (0.6 + 0.4 * lump), y * radius * (0.6 + 0.4 * lump), smoothstep(0, 0.9, v) * height * lump
 
-    return sheet(place, 14, 5, finish, picture=False)
+    return sheet(place, 16, 6, finish, picture=False)
 
 
 def limp_arm():

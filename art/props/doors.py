@@ -36,20 +36,17 @@ def lever():
 
 @hinged
 def door_ward():
-    wire = Mesh(plate(0.002, 0.54, 0.004, "steel").row(6, x=0.055), plate(0.34, 0.002, 0.004, "steel").row(9, z=0.055))
-    pane = Mesh(frame(0.42, 0.62, 0.04, 0.016, "steel", 0.005), panel(0.35, 0.55, "dark_glass").at(y=-0.002), wire).at(z=1.58)
-    return hung(slab("ward_door_skin"), on_both_faces(pane, lever(), plate(WIDTH - 0.08, 0.26, 0.004, "steel").at(z=0.17), plate(WIDTH - 0.24, 0.08, 0.016, "steel").at(-0.07, 0, 0.88)))
+    pane = Mesh(frame(0.42, 0.62, 0.04, 0.016, "steel"), panel(0.35, 0.55, "wired_glass").at(y=-0.002)).at(z=1.58)
+    return hung(slab("ward_door_skin"), on_both_faces(pane, lever(), plate(WIDTH - 0.08, 0.26, 0.004, "iron").at(z=0.17)))
 
 
-def panelled_leaf(finish):
-    panels = (panelled_front(WIDTH / 2 - 0.05, height, finish).row(2, x=WIDTH / 2 - 0.05).at(0, 0.012, z) for height, z in ((0.75, 0.52), (1.05, 1.58)))
-    rails = Mesh(plate(0.05, HEIGHT, 0.012, finish).row(2, x=WIDTH - 0.05), (plate(WIDTH - 0.1, height, 0.012, finish).at(z=z) for height, z in ((0.145, 0.0725), (0.16, 0.975), (0.045, 2.1275))))
-    return Mesh(box(WIDTH, THICKNESS - 0.024, HEIGHT, finish), on_both_faces(panels, rails, Mesh(lock_plate("brass"), knob(0.03, "brass").at(z=0.02)).at(*LATCH).at(0.03, -0.012)))
+def panelled_leaf(skin):
+    return slab(skin), on_both_faces(Mesh(lock_plate("brass"), knob(0.03, "brass").at(z=0.02)).at(*LATCH))
 
 
 @hinged
 def door_office():
-    return hung(panelled_leaf("wood"), (Mesh(plate(0.3, 0.12, 0.02, "brass"), panel(0.29, 0.11, "private_sign").at(y=-0.021)).at(0, -THICKNESS / 2, 1.62).turn(z=angle) for angle in (0, 180)))
+    return hung(panelled_leaf("office_door_skin"), (Mesh(plate(0.3, 0.12, 0.02, "brass"), panel(0.29, 0.11, "private_sign").at(y=-0.021)).at(0, -THICKNESS / 2, 1.62).turn(z=angle) for angle in (0, 180)))
 
 
 @hinged
@@ -70,7 +67,7 @@ def door_barred():
 
 @hinged
 def door_boarded():
-    return hung(panelled_leaf("olive"), on_both_faces(Mesh(boards(WIDTH + 0.06, (0.45, 0.8, 1.35, 1.75), "door")).at(y=-0.012)))
+    return hung(panelled_leaf("painted_door_skin"), on_both_faces(boards(WIDTH + 0.06, (0.45, 0.8, 1.35, 1.75), "door")))
 
 
 @hinged

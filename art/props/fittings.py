@@ -47,7 +47,7 @@ def handwheel(radius, finish="red"):
 def tap():
     """Stands on the origin."""
     return Mesh(tube([(0, 0, 0), (0, 0, 0.07), (0, -0.09, 0.07), (0, -0.1, 0.04)], 0.012, "chrome", sides=5),
-                tube([(-0.03, 0, 0.09), (0.03, 0, 0.09)], 0.007, "chrome", sides=4).around(4).parts[:2])
+                rod((-0.03, 0, 0.085), (0.03, 0, 0.085), 0.007, "chrome"), rod((0, -0.03, 0.085), (0, 0.03, 0.085), 0.007, "chrome"))
 
 
 def castor(radius=0.045):
@@ -92,10 +92,9 @@ def carcass(width, depth, height, finish, wall=0.02, shelves=()):
                 (box(width - 2 * wall, depth - wall, wall, finish).at(0, -wall / 2, z) for z in (0, *shelves, height - wall)))
 
 
-def bottle(radius, height, finish, labelled=True):
-    yield lathe([(radius, 0), (radius, height * 0.62), (radius * 0.38, height * 0.78), (radius * 0.42, height), (0, height)], finish, 6)
-    if labelled:
-        yield panel(radius, height * 0.36, "card").at(0, -radius * 0.87 - 0.002, height * 0.32)
+def bottle(radius, height, finish):
+    yield lathe([(radius, 0), (radius, height * 0.62), (radius * 0.38, height * 0.78), (radius * 0.42, height), (0, height)], finish, 6).turn(z=30)
+    yield panel(radius, height * 0.36, "card").at(0, -radius * 0.87 - 0.002, height * 0.32)
 
 
 def bottle_row(width, seed, count):

@@ -32,8 +32,8 @@ def master_key():
 
 @item
 def battery():
-    yield cylinder(0.022, 0.055, "bakelite", 12), cylinder(0.022, 0.028, "copper", 12).at(z=0.055), cylinder(0.007, 0.005, "chrome", 8).at(z=0.083)
-    yield lathe([(0.0224, 0.02), (0.0224, 0.036)], "yellow", 12)
+    yield cylinder(0.022, 0.075, "blue", 12), cylinder(0.022, 0.008, "chrome", 12).at(z=0.075), cylinder(0.007, 0.005, "chrome", 8).at(z=0.083)
+    yield lathe([(0.0224, 0.02), (0.0224, 0.055)], "yellow", 12)
 
 
 @item

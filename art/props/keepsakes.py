@@ -23,7 +23,7 @@ def doll():
     """Sits, with her head on one side."""
     locks = (tube([(0, 0, 0.058), (np.cos(a) * 0.05, np.sin(a) * 0.05, 0.04), (np.cos(a) * 0.06, np.sin(a) * 0.058, -0.02), (np.cos(a) * 0.058, np.sin(a) * 0.06, -0.085 - np.sin(a * 9) * 0.015)],
                   [0.008, 0.016, 0.014, 0.003], "hair", sides=4) for a in np.linspace(-0.45, 3.6, 13))
-    yield Mesh(with_face(ellipsoid((0.052, 0.052, 0.058), "wax", 14), "doll_face", "hair"), locks, ellipsoid((0.05, 0.05, 0.03), "hair").at(z=0.036)).turn(y=14).at(0.01, 0, 0.225)
+    yield Mesh(with_face(ellipsoid((0.052, 0.052, 0.058), "wax", 14), "doll_face", "hair"), locks, ellipsoid((0.054, 0.054, 0.042), "hair", 10).at(0, 0.004, 0.034)).turn(y=14).at(0.01, 0, 0.225)
     dress = lathe([(0, 0), (0.1, 0.004), (0.085, 0.04), (0.036, 0.1), (0.042, 0.15), (0.015, 0.172)], "pink", 16)
     yield dress.warp(lambda p: p * (1 + np.outer(np.cos(np.arctan2(p[:, 1], p[:, 0]) * 8 + 1.5) * smoothstep(0.1, 0, p[:, 2]), (0.09, 0.09, 0)))), ring(0.024, 0.009, "linen", 8).at(z=0.168), ring(0.038, 0.006, "velvet", 8).at(z=0.102)
     yield Mesh(ellipsoid(0.021, "pink", 6).at(0.046, 0, 0.145), tube([(0.05, 0, 0.14), (0.072, -0.015, 0.1), (0.066, -0.05, 0.07)], [0.012, 0.011, 0.008], "wax"), ellipsoid(0.012, "wax", 6).at(0.065, -0.056, 0.066),

@@ -30,7 +30,7 @@ def volumes(rng, spines, width=1.08):
         face, start = panel(run, height, spines), rng.uniform(0, 1 - run / 0.9)
         face.parts[0].uv[:, 0] = start + face.parts[0].uv[:, 0] * run / 0.9
         block = Mesh(box(run, 0.22, height, "cardboard"), face.at(0, -0.112, height / 2))
-        if rng.random() < 0.25:
+        if rng.random() < 0.15:
             yield box(0.04, 0.2, 0.27, "leather").turn(y=-24).at(left + 0.125, -0.03)
         else:
             yield block.at(left + run / 2, rng.uniform(-0.05, -0.01))
@@ -73,7 +73,7 @@ def shelf_linen():
 def specimen_jar(radius, height):
     """The fluid is drawn as the inside of the far wall, so the specimen shows without blending."""
     wall = lathe([(0, 0.004), (radius, 0.004), (radius, height)], "pickle", 8)
-    organ = tube([(0.01, 0, height * 0.15), (-radius * 0.35, 0, height * 0.4), (radius * 0.2, 0, height * 0.6), (0, 0, height * 0.78)], np.array([0.15, 0.42, 0.55, 0.25]) * radius, "pink")
+    organ = tube([(0.01, 0, height * 0.15), (-radius * 0.35, 0, height * 0.4), (radius * 0.2, 0, height * 0.6), (0, 0, height * 0.78)], np.array([0.15, 0.42, 0.55, 0.25]) * radius, "leather")
     return Mesh(wall.inside_out(), organ, cylinder(radius * 1.04, 0.025, "iron", 8).at(z=height), lathe([(radius, 0), (radius, height * 0.16)], "paper", 8))
 
 
@@ -110,15 +110,12 @@ def filing_cabinet():
     yield box(0.39, 0.2, 0.17, "olive").at(0, -0.4, 0.72), box(0.35, 0.008, 0.24, "cardboard").turn(x=-12, y=2).row(5, y=0.035).at(0, -0.42, 0.75)
 
 
-def cupboard_row(count, finish):
+@furniture
+def lockers():
+    count, finish = 3, "olive"
     front = Mesh(plate(0.36, 1.74, 0.014, finish), panel(0.22, 0.14, "grille").row(2, z=1.3).at(y=-0.016), panel(0.08, 0.04, "card").at(0, -0.016, 0.48), pull(0.12).turn(y=90).at(0.13, -0.014))
     yield box(count * 0.4, 0.46, 1.82, finish, 0.01).at(z=0.08), legs(count * 0.4 - 0.08, 0.38, 0.08, "iron")
     yield Mesh(panel(0.375, 1.755, "void"), front).row(count, x=0.4).at(0, -0.232, 0.99)
-
-
-@furniture
-def lockers():
-    return cupboard_row(3, "olive")
 
 
 @prop("floor", blocks=True, exported=True)

@@ -32,10 +32,10 @@ def sink():
 
 @on_wall
 def mirror():
-    yield frame(0.56, 0.76, 0.025, 0.025, "steel"), plate(0.52, 0.72, 0.004, "cardboard"), box(0.56, 0.1, 0.012, "porcelain").at(0, -0.05, -0.42)
+    yield frame(0.56, 0.76, 0.025, 0.025, "steel"), plate(0.52, 0.72, 0.004, "charcoal"), box(0.56, 0.1, 0.012, "porcelain").at(0, -0.05, -0.42)
     for tilt, shard in enumerate(([(0.05, 0.06), (-0.25, 0.35), (-0.25, -0.2)], [(0.05, 0.05), (-0.25, -0.21), (-0.25, -0.35), (0.02, -0.35)],
                                   [(0.06, 0.07), (0.25, 0.2), (0.25, 0.35), (-0.24, 0.35)], [(0.12, -0.12), (0.03, -0.35), (0.25, -0.35), (0.25, -0.02)])):
-        yield prism(shard, 0.003, "dark_glass").turn(z=tilt * 0.8 - 1.2).at(y=-0.012)
+        yield prism(shard, 0.003, "silvering").turn(z=tilt * 0.8 - 1.2).at(y=-0.012)
 
 
 @on_wall

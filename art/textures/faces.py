@@ -254,3 +254,42 @@ def sign(s, words, ground, letters, size):
 PROPS.add("danger_sign", partial(sign, words="DANGER", ground="#b8962f", letters=INK, size=0.2), (256, 128))
 PROPS.add("drinks_sign", partial(sign, words="Cold Drinks", ground="#8e231c", letters=PAPER, size=0.145), (256, 128))
 PROPS.add("private_sign", partial(sign, words="PRIVATE", ground="#241f1a", letters="#b08f45", size=0.19), (256, 128))
+
+
+def panelled_door(s, painted):
+    """Four raised panels between rails and stiles."""
+    across = 0.19 - abs(abs(s.x - 0.6) - 0.25)
+    inset = np.minimum(across, np.maximum(0.35 - abs(s.y - 0.62), 0.48 - abs(s.y - 1.76)))
+    s.paint(wear.wood_grain(s, "#5d4029", inset > 0), roughness=0.38)
+    s.paint(wear.wood_grain(s, "#553a26", upright=False), (inset < 0) & (across > 0))
+    if painted:
+        s.paint("#77806b", s.noise(0.12, (1, 5), 1.2) < 0.9, 0.6, 0.6)
+    s.relief += smoothstep(0.02, 0, inset) * 10 + smoothstep(0.03, 0.07, inset) * 7
+    s.shade(smoothstep(0.008, 0, abs(inset + 0.003)) * 0.35 - smoothstep(0.018, 0, abs(inset - 0.02)) * 0.6 + smoothstep(0.006, 0, abs(inset - 0.07)) * 0.2)
+    wear.scuffs(s, 0.4)
+    wear.drips(s, 0.4)
+    wear.grime(s, 0.5, smoothstep(0.5, 0, s.y) * 1.5)
+
+
+PROPS.add("office_door_skin", partial(panelled_door, painted=False), (384, 768), 1.2)
+PROPS.add("painted_door_skin", partial(panelled_door, painted=True), (384, 768), 1.2)
+
+
+@PROPS.cell(128, 256, metres=0.3)
+def wired_glass(s):
+    """Someone has pressed against it from the dark side."""
+    s.paint("#141c1e", roughness=0.08)
+    s.paint("#59635c", smoothstep(-0.5, 2.5, s.noise(0.15, (1, 3), 1.3)) * 0.5, 0.7)
+    with drawing(s, 0.3, blur=0.008) as pen:
+        pen.ink("#9aa39a").oval(0.55, 0.52, 0.24, 0.17)
+        for x in (0.45, 0.66):
+            pen.ink("#000000").oval(x, 0.49, 0.065, 0.035)
+    s.paint("#666b66", (wear.grid(s, 0.03, 0.03)[0] < 0.0013) * 0.6)
+    wear.cracks(s, 0.25, 0.8)
+
+
+@PROPS.cell(256, metres=0.6)
+def silvering(s):
+    s.paint("#5f7273", roughness=0.05)
+    s.shade(np.sin((s.x + s.y) * 16) * 0.18 + np.sin((s.x + s.y) * 41) * 0.07)
+    s.paint("#1d1a14", smoothstep(0.9, 1.6, s.noise(0.2, falloff=1.1)), 0.8)

@@ -61,12 +61,12 @@ def cracks(s, size=0.9, bias=0.0):
 
 
 def rust(s, bias=0.0):
-    decay = s.noise(0.3, falloff=1.15) + bias
+    decay = s.noise(0.3, falloff=1.15) * 0.75 + s.noise(0.7, falloff=2.6) * 0.66 + bias
     eaten = smoothstep(1.25, 1.4, decay)
     bleed = sum(np.roll(eaten, step, 0) for step in range(0, int(0.16 * s.density), 2)) / (0.05 * s.density)
     s.stain("#b07c48", smoothstep(0.5, 1.5, decay) * 0.6 + bleed * smoothstep(-1, 1, s.noise(0.03, (1, 20))) * 0.7)
     tone = smoothstep(-1.5, 1.5, s.noise(0.08, falloff=1.0))[..., None]
-    s.paint(rgb("#2c1c14") * (1 - tone) + rgb("#6d3f22") * tone, eaten, roughness=0.95, raise_by=-0.7)
+    s.paint(rgb("#2c1c14") * (1 - tone) + rgb("#65402a") * tone, eaten, roughness=0.95, raise_by=-0.7)
     s.relief += eaten * s.noise(0.015) * 0.25
 
 

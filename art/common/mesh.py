@@ -16,6 +16,7 @@ def unit(vectors):
 @dataclass(frozen=True)
 class Part:
     """Triangles of one finish. With `uv` (0 to 1 for each point) they show it as a picture; without, as a swatch."""
+
     points: np.ndarray
     triangles: np.ndarray
     finish: str
@@ -38,6 +39,7 @@ class Part:
 
 class Primitive(NamedTuple):
     """Indexed triangles of one material, anticlockwise from outside; v runs upwards."""
+
     positions: np.ndarray
     normals: np.ndarray
     uvs: np.ndarray
@@ -51,7 +53,9 @@ class Mesh:
         """Gathers parts, meshes and any nesting of them."""
         self.parts = []
         for piece in pieces:
-            self.parts += [piece] if isinstance(piece, Part) else piece.parts if isinstance(piece, Mesh) else Mesh(*piece).parts
+            self.parts += (
+                [piece] if isinstance(piece, Part) else piece.parts if isinstance(piece, Mesh) else Mesh(*piece).parts
+            )
 
     def warp(self, move):
         return Mesh(replace(part, points=move(part.points)) for part in self.parts)

@@ -32,4 +32,8 @@ def cells(rng, x, y, extent, count):
     samples = np.stack([x, y], -1).astype(float) % extent % extent
     distance, index = cKDTree(centres, boxsize=extent).query(samples, k=2)
     apart = (centres[index[..., 1]] - centres[index[..., 0]] + extent / 2) % extent - extent / 2
-    return index[..., 0], centres, (distance[..., 1] ** 2 - distance[..., 0] ** 2) / (2 * np.linalg.norm(apart, axis=-1))
+    return (
+        index[..., 0],
+        centres,
+        (distance[..., 1] ** 2 - distance[..., 0] ** 2) / (2 * np.linalg.norm(apart, axis=-1)),
+    )

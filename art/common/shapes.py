@@ -41,10 +41,18 @@ def box(width, depth, height, finish, bevel=0.0):
 
     faces = [[corner(signs, axis) for axis in range(3)] for signs in product((-1, 1), repeat=3)] if bevel else []
     for axis in range(3):
-        faces += [[corner(np.roll((side, a, b), axis), axis) for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))] for side in (-1, 1)]
+        faces += [
+            [corner(np.roll((side, a, b), axis), axis) for a, b in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+            for side in (-1, 1)
+        ]
         if bevel:
-            faces += [[corner(np.roll((end, a, b), axis), (axis + step) % 3) for end, step in ((-1, 1), (1, 1), (1, 2), (-1, 2))]
-                      for a, b in product((-1, 1), repeat=2)]
+            faces += [
+                [
+                    corner(np.roll((end, a, b), axis), (axis + step) % 3)
+                    for end, step in ((-1, 1), (1, 1), (1, 2), (-1, 2))
+                ]
+                for a, b in product((-1, 1), repeat=2)
+            ]
     outward = [face if np.cross(face[1] - face[0], face[2] - face[0]) @ face[0] > 0 else face[::-1] for face in faces]
     return solid(outward, finish).at(z=half[2])
 
@@ -64,15 +72,22 @@ def prism(outline, thickness, finish):
 def loft(rings, finish, caps=(False, False)):
     """A skin over closed rings, which run anticlockwise seen from the direction they advance in."""
     count, sides = len(rings), len(rings[0])
-    faces = [(r * sides + i, r * sides + (i + 1) % sides, (r + 1) * sides + (i + 1) % sides, (r + 1) * sides + i)
-             for r in range(count - 1) for i in range(sides)]
-    faces += [face for face, wanted in zip((range(sides)[::-1], range((count - 1) * sides, count * sides)), caps) if wanted]
+    faces = [
+        (r * sides + i, r * sides + (i + 1) % sides, (r + 1) * sides + (i + 1) % sides, (r + 1) * sides + i)
+        for r in range(count - 1)
+        for i in range(sides)
+    ]
+    faces += [
+        face for face, wanted in zip((range(sides)[::-1], range((count - 1) * sides, count * sides)), caps) if wanted
+    ]
     return polygons(np.concatenate(rings), faces, finish)
 
 
 def _divided(points):
     points = np.array(points, float)
-    runs = [np.linspace(a, b, int(np.linalg.norm(b - a) / SPAN) + 1, endpoint=False) for a, b in zip(points, points[1:])]
+    runs = [
+        np.linspace(a, b, int(np.linalg.norm(b - a) / SPAN) + 1, endpoint=False) for a, b in zip(points, points[1:])
+    ]
     return np.concatenate(runs + [points[-1:]])
 
 
@@ -87,13 +102,17 @@ def lathe(profile, finish, sides=10):
 
 
 def cylinder(radius, height, finish, sides=10):
-    return loft([np.c_[_circle(sides) * radius, np.full(sides, z)] for z, in _divided([[0], [height]])], finish, (True, True))
+    return loft(
+        [np.c_[_circle(sides) * radius, np.full(sides, z)] for z, in _divided([[0], [height]])], finish, (True, True)
+    )
 
 
 def ellipsoid(radii, finish, sides=8):
     """Centred on the origin; one radius makes a ball."""
     angles = np.linspace(0, np.pi, sides * 2 // 3 + 1)
-    return lathe(np.c_[np.sin(angles), -np.cos(angles)] * np.max(radii), finish, sides).scale(*np.ones(3) * radii / np.max(radii))
+    return lathe(np.c_[np.sin(angles), -np.cos(angles)] * np.max(radii), finish, sides).scale(
+        *np.ones(3) * radii / np.max(radii)
+    )
 
 
 def ring(radius, thickness, finish, sides=14, section=4):
@@ -105,7 +124,9 @@ def ring(radius, thickness, finish, sides=14, section=4):
 def _bent(points, bend, steps):
     path = [points[0]]
     for before, corner, after in zip(points, points[1:], points[2:]):
-        start, end = (corner + unit(to - corner) * min(bend, np.linalg.norm(to - corner) * 0.48) for to in (before, after))
+        start, end = (
+            corner + unit(to - corner) * min(bend, np.linalg.norm(to - corner) * 0.48) for to in (before, after)
+        )
         path += [(1 - t) ** 2 * start + 2 * t * (1 - t) * corner + t**2 * end for t in np.linspace(0, 1, steps + 1)]
     return path + [points[-1]]
 
@@ -126,23 +147,37 @@ def tube(points, radius, finish, bend=0.0, sides=6, steps=3):
 
 def rounded(levels, finish, corner=0.05, steps=2, caps=(True, True)):
     """A skin over rounded rectangles, each (width, depth, z), as in a tray, a bath or a casing."""
+
     def outline(width, depth, z):
         radius = min(corner, width * 0.49, depth * 0.49)
-        return [(sx * (width / 2 - radius) + radius * np.cos(angle), sy * (depth / 2 - radius) + radius * np.sin(angle), z)
-                for quarter, (sx, sy) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1)))
-                for angle in (quarter + np.linspace(0, 1, steps + 1)) * np.pi / 2]
+        return [
+            (sx * (width / 2 - radius) + radius * np.cos(angle), sy * (depth / 2 - radius) + radius * np.sin(angle), z)
+            for quarter, (sx, sy) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1)))
+            for angle in (quarter + np.linspace(0, 1, steps + 1)) * np.pi / 2
+        ]
 
     return loft([outline(*level) for level in levels], finish, caps)
 
 
 def cushion(width, depth, height, finish, puff=0.25):
     """A soft block; `puff` runs from 0.15 (a mattress) to 1 (an egg)."""
+
     def swell(value):
         return np.sign(value) * abs(value) ** puff
 
     around = swell(_circle(12).round(9))
-    levels = ((0.5, -1), (0.97 - puff * 0.3, -0.9 + puff * 0.2), (1, -0.3), (1, 0.3), (0.97 - puff * 0.3, 0.9 - puff * 0.2), (0.5, 1))
-    rings = [np.c_[around / around.max() * size * (width / 2, depth / 2), np.full(12, (z + 1) * height / 2)] for size, z in levels]
+    levels = (
+        (0.5, -1),
+        (0.97 - puff * 0.3, -0.9 + puff * 0.2),
+        (1, -0.3),
+        (1, 0.3),
+        (0.97 - puff * 0.3, 0.9 - puff * 0.2),
+        (0.5, 1),
+    )
+    rings = [
+        np.c_[around / around.max() * size * (width / 2, depth / 2), np.full(12, (z + 1) * height / 2)]
+        for size, z in levels
+    ]
     return loft(rings, finish, (True, True))
 
 
@@ -156,7 +191,9 @@ def sheet(place, columns, rows, finish, picture=True):
 
 def panel(width, height, finish):
     """A picture facing the front, centred on the origin."""
-    return sheet(lambda u, v: ((u - 0.5) * width, 0, (v - 0.5) * height), int(width / SPAN) + 1, int(height / SPAN) + 1, finish)
+    return sheet(
+        lambda u, v: ((u - 0.5) * width, 0, (v - 0.5) * height), int(width / SPAN) + 1, int(height / SPAN) + 1, finish
+    )
 
 
 def disc(radius, finish, sides=14):
@@ -168,4 +205,7 @@ def disc(radius, finish, sides=14):
 def projected(mesh, finish):
     """The mesh with a picture cast on it from the front, filling its bounds."""
     low, high = mesh.bounds()
-    return Mesh(polygons(part.points, part.triangles, finish, ((part.points - low) / (high - low))[:, ::2]) for part in mesh.parts)
+    return Mesh(
+        polygons(part.points, part.triangles, finish, ((part.points - low) / (high - low))[:, ::2])
+        for part in mesh.parts
+    )

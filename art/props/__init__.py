@@ -4,7 +4,23 @@ from functools import lru_cache
 from common.mesh import Mesh
 from textures import mapping
 
-from . import beds, chapel, debris, doors, fixtures, items, keepsakes, medical, morgue, office, seating, service, storage, washroom
+# Importing a family of props adds it to the catalogue.
+from . import (
+    beds,
+    chapel,
+    debris,
+    doors,
+    fixtures,
+    items,
+    keepsakes,
+    medical,
+    morgue,
+    office,
+    seating,
+    service,
+    storage,
+    washroom,
+)
 from .registry import CATALOGUE
 
 

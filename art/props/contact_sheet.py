@@ -26,7 +26,9 @@ def fill(picture, depth, corners, material):
     area = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay)
     if area >= 0:
         return
-    y, x = np.mgrid[int(min(ay, by, cy)):int(max(ay, by, cy)) + 1, int(min(ax, bx, cx)):int(max(ax, bx, cx)) + 1].reshape(2, -1)
+    y, x = np.mgrid[
+        int(min(ay, by, cy)) : int(max(ay, by, cy)) + 1, int(min(ax, bx, cx)) : int(max(ax, bx, cx)) + 1
+    ].reshape(2, -1)
     b, c = ((x - ax) * (cy - ay) - (cx - ax) * (y - ay)) / area, ((bx - ax) * (y - ay) - (x - ax) * (by - ay)) / area
     values = np.stack([1 - b - c, b, c], 1) @ corners
     seen = (b >= 0) & (c >= 0) & (b + c <= 1) & (values[:, 1] < depth[y, x])

@@ -17,6 +17,7 @@ def prop(mount, blocks=False, exported=False):
     def register(pieces):
         CATALOGUE[pieces.__name__] = Prop(pieces, mount, blocks, exported)
         return pieces
+
     return register
 
 

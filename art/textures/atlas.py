@@ -44,14 +44,16 @@ class Atlas:
 
     def cell(self, width, height=None, metres=1.0):
         """Decorates a painter; the cell takes its name."""
+
         def register(painter):
             self.add(painter.__name__, painter, (width, height or width), metres)
             return painter
+
         return register
 
     def _claim(self, columns, rows):
         for x, y in np.ndindex(self.taken.shape):
-            place = self.taken[x:x + columns, y:y + rows]
+            place = self.taken[x : x + columns, y : y + rows]
             if place.shape == (columns, rows) and not place.any():
                 place[:] = True
                 return x * GRID, y * GRID

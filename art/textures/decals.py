@@ -47,8 +47,13 @@ def droplets(pen, count, spread):
 def hand(pen, x, y, size, angle):
     turn = np.array([[np.cos(angle), np.sin(angle)], [-np.sin(angle), np.cos(angle)]]) * size
     pen.line(pen.arc(0, 0.13, 0.17, 0.16, -200, 70) @ turn + (x, y), 0.15 * size)
-    for base, tip in (((-0.17, -0.1), (-0.27, -0.42)), ((-0.05, -0.14), (-0.08, -0.54)), ((0.07, -0.14), (0.11, -0.51)),
-                      ((0.18, -0.07), (0.29, -0.34)), ((-0.27, 0.16), (-0.45, 0.0))):
+    for base, tip in (
+        ((-0.17, -0.1), (-0.27, -0.42)),
+        ((-0.05, -0.14), (-0.08, -0.54)),
+        ((0.07, -0.14), (0.11, -0.51)),
+        ((0.18, -0.07), (0.29, -0.34)),
+        ((-0.27, 0.16), (-0.45, 0.0)),
+    ):
         pen.line(np.array([base, tip]) @ turn + (x, y), 0.085 * size)
 
 
@@ -91,8 +96,12 @@ def scrawled(s, words, size):
     bleed(s, coverage(s, lambda pen: pen.scrawl(words, 0.5, top, size)) * smoothstep(-3, -0.5, s.noise(0.05)), 0.16)
 
 
-for name, words, size in (("scrawl_sleep", "LET ME\nSLEEP", 0.19), ("scrawl_home", "TAKE ME\nHOME", 0.165), ("scrawl_run", "RUN", 0.36),
-                          ("scrawl_awake", "SHE IS\nSTILL\nAWAKE", 0.18)):
+for name, words, size in (
+    ("scrawl_sleep", "LET ME\nSLEEP", 0.19),
+    ("scrawl_home", "TAKE ME\nHOME", 0.165),
+    ("scrawl_run", "RUN", 0.36),
+    ("scrawl_awake", "SHE IS\nSTILL\nAWAKE", 0.18),
+):
     DECALS.add(name, partial(scrawled, words=words, size=size), (384, 384))
 
 
@@ -101,13 +110,25 @@ def on_paper(s, draw, width=0.72, height=0.94, colour="#c9c1a6"):
     s.paint(colour)
     draw(s)
     prints.age(s)
-    outside = np.maximum(abs(s.x - 0.5) - width / 2, abs(s.y - 0.5) - height / 2) + smoothstep(0.8, 3, s.noise(0.3, falloff=2)) * 0.04
+    outside = (
+        np.maximum(abs(s.x - 0.5) - width / 2, abs(s.y - 0.5) - height / 2)
+        + smoothstep(0.8, 3, s.noise(0.3, falloff=2)) * 0.04
+    )
     s.stain("#8b7448", smoothstep(-0.05, 0, outside) * 0.6)
     s.alpha = smoothstep(0.002, -0.002, outside)
 
 
-for picture in (prints.poster_quiet, prints.poster_sleep, prints.poster_hands, prints.chart_eye, prints.chart_anatomy, prints.chart_sleep,
-                prints.paper_form, prints.paper_letter, prints.newspaper):
+for picture in (
+    prints.poster_quiet,
+    prints.poster_sleep,
+    prints.poster_hands,
+    prints.chart_eye,
+    prints.chart_anatomy,
+    prints.chart_sleep,
+    prints.paper_form,
+    prints.paper_letter,
+    prints.newspaper,
+):
     DECALS.add(picture.__name__, partial(on_paper, draw=picture), (256, 256))
 for picture in (prints.drawing_family, prints.drawing_fire, prints.drawing_girl):
     DECALS.add(picture.__name__, partial(on_paper, draw=picture, width=0.94, height=0.76), (256, 256))
@@ -149,7 +170,9 @@ def stain_water(s):
 
 @small
 def stain_mould(s):
-    s.paint("#11160d", smoothstep(0.85, 0.1, from_centre(s) + s.noise(0.3) * 0.12 + s.noise(0.02) * 0.14) * inside(s) * 0.92)
+    s.paint(
+        "#11160d", smoothstep(0.85, 0.1, from_centre(s) + s.noise(0.3) * 0.12 + s.noise(0.02) * 0.14) * inside(s) * 0.92
+    )
 
 
 @small
@@ -167,7 +190,10 @@ def crack(s):
             if pen.rng.random() < 0.2:
                 branch(pen, point, angle + pen.rng.choice((-1, 1)), width * 0.6)
 
-    s.paint("#0e0d0a", coverage(s, lambda pen: [branch(pen, np.full(2, 0.5), angle, 0.014) for angle in (1.4, 3.5, 5)]) * inside(s))
+    s.paint(
+        "#0e0d0a",
+        coverage(s, lambda pen: [branch(pen, np.full(2, 0.5), angle, 0.014) for angle in (1.4, 3.5, 5)]) * inside(s),
+    )
 
 
 @small
@@ -175,7 +201,13 @@ def scratches(s):
     with drawing(s, smeared(s) * inside(s)) as pen:
         for x, y, lean in ((0.2, 0.1, 0.1), (0.62, 0.14, -0.06), (0.4, 0.4, 0.03)):
             for finger in x + np.arange(4) * 0.05:
-                path = np.array([(finger, y + pen.rng.uniform(0, 0.05)), (finger + lean * 0.8, y + 0.25), (finger + lean, y + pen.rng.uniform(0.4, 0.55))])
+                path = np.array(
+                    [
+                        (finger, y + pen.rng.uniform(0, 0.05)),
+                        (finger + lean * 0.8, y + 0.25),
+                        (finger + lean, y + pen.rng.uniform(0.4, 0.55)),
+                    ]
+                )
                 pen.ink(wear.DRIED_BLOOD).shaky(path, 0.014, 0.002)
                 pen.ink("#bdb6a2").shaky(path + 0.004, 0.005, 0.002)
 

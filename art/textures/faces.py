@@ -153,7 +153,9 @@ def keypad_keys(s):
 def sitter(pen, x, y, size, clothes, hair, long_hair=False):
     """Head and shoulders, the head's centre at (x, y)."""
     pen.ink(hair).oval(x, y + size * (0.5 if long_hair else -0.25), size * 0.95, size * (1.75 if long_hair else 0.95))
-    pen.ink(clothes).line([*pen.arc(x, y + size * 2.6, size * 2, size * 1.4, 180, 360), (x + size * 2.1, 1), (x - size * 2.1, 1)], 0)
+    pen.ink(clothes).line(
+        [*pen.arc(x, y + size * 2.6, size * 2, size * 1.4, 180, 360), (x + size * 2.1, 1), (x - size * 2.1, 1)], 0
+    )
     pen.ink("#8d7a60").rect(x - size * 0.33, y, size * 0.66, size * 1.4)
     pen.ink("#bba688").oval(x, y + size * 0.08, size * 0.72, size * 0.95)
     pen.ink("#4d3c2c", 0.4).line(pen.arc(x, y + size * 0.08, size * 0.6, size * 0.85, -70, 80), size * 0.25)
@@ -265,7 +267,11 @@ def panelled_door(s, painted):
     if painted:
         s.paint("#77806b", s.noise(0.12, (1, 5), 1.2) < 0.9, 0.6, 0.6)
     s.relief += smoothstep(0.02, 0, inset) * 10 + smoothstep(0.03, 0.07, inset) * 7
-    s.shade(smoothstep(0.008, 0, abs(inset + 0.003)) * 0.35 - smoothstep(0.018, 0, abs(inset - 0.02)) * 0.6 + smoothstep(0.006, 0, abs(inset - 0.07)) * 0.2)
+    s.shade(
+        smoothstep(0.008, 0, abs(inset + 0.003)) * 0.35
+        - smoothstep(0.018, 0, abs(inset - 0.02)) * 0.6
+        + smoothstep(0.006, 0, abs(inset - 0.07)) * 0.2
+    )
     wear.scuffs(s, 0.4)
     wear.drips(s, 0.4)
     wear.grime(s, 0.5, smoothstep(0.5, 0, s.y) * 1.5)

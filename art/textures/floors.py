@@ -30,7 +30,14 @@ def linoleum(s):
 def checker(s):
     size = 1 / 3
     _, column, row, _ = wear.grid(s, size, size)
-    wear.tiles(s, np.where(((column + row) % 2)[..., None], rgb("#a9a68f"), rgb("#343d3c")), size, size, roughness=0.33, variety=0.07)
+    wear.tiles(
+        s,
+        np.where(((column + row) % 2)[..., None], rgb("#a9a68f"), rgb("#343d3c")),
+        size,
+        size,
+        roughness=0.33,
+        variety=0.07,
+    )
     s.shade(s.noise(0.04, (4, 1), 1.2) * 0.05)
     wear.cracks(s, 0.5, 0.2)
     trodden(s)
@@ -143,9 +150,19 @@ def asphalt(s):
 
 # Name: painter, metres a repeat, pixels.
 REPEATING = {
-    "floor_linoleum": (linoleum, 2, 512), "floor_checker": (checker, 2, 1024), "floor_terrazzo": (terrazzo, 2, 512),
-    "floor_parquet": (parquet, 2, 1024), "floor_tile": (floor_tile, 2, 512), "floor_quarry": (quarry, 2, 512),
-    "floor_charred": (burnt_floor, 2, 512), "brick": (brick, 2, 512), "concrete": (concrete, 2, 512),
-    "ceiling_plaster": (plaster, 2, 512), "ceiling_tile": (ceiling_tile, 2.4, 512), "asphalt": (asphalt, 4, 512),
-    "painted_metal": (swatches.enamel, 1, 512), "rust": (swatches.rust, 1, 512), "wood": (swatches.wood, 1, 512),
+    "floor_linoleum": (linoleum, 2, 512),
+    "floor_checker": (checker, 2, 1024),
+    "floor_terrazzo": (terrazzo, 2, 512),
+    "floor_parquet": (parquet, 2, 1024),
+    "floor_tile": (floor_tile, 2, 512),
+    "floor_quarry": (quarry, 2, 512),
+    "floor_charred": (burnt_floor, 2, 512),
+    "brick": (brick, 2, 512),
+    "concrete": (concrete, 2, 512),
+    "ceiling_plaster": (plaster, 2, 512),
+    "ceiling_tile": (ceiling_tile, 2.4, 512),
+    "asphalt": (asphalt, 4, 512),
+    "painted_metal": (swatches.enamel, 1, 512),
+    "rust": (swatches.rust, 1, 512),
+    "wood": (swatches.wood, 1, 512),
 }

@@ -35,7 +35,7 @@ def lit_films(s):
         picture = Surface(film.__name__, (256, 256), 1)
         picture.paint("#0b1217")
         film(picture)
-        s.colour[12:244, index * 256 + 20:index * 256 + 236] = picture.colour[12:244, 20:236]
+        s.colour[12:244, index * 256 + 20 : index * 256 + 236] = picture.colour[12:244, 20:236]
     wear.grime(s, 0.3)
 
 
@@ -68,5 +68,11 @@ def lamp(s, colour):
     wear.grime(s, 0.35)
 
 
-for name, colour in (("lit_white", "#dcf2e6"), ("lit_amber", "#ffc070"), ("lit_red", "#ff2814"), ("lit_green", "#38e060"), ("embers", "#d8480c")):
+for name, colour in (
+    ("lit_white", "#dcf2e6"),
+    ("lit_amber", "#ffc070"),
+    ("lit_red", "#ff2814"),
+    ("lit_green", "#38e060"),
+    ("embers", "#d8480c"),
+):
     GLOW.add(name, partial(lamp, colour=colour), (128, 128))

@@ -40,7 +40,9 @@ def make(name):
         painter, metres, pixels = TILING[name]
         colour, normal, roughness = images(paint(name, painter, (pixels, pixels), metres), material.alpha)
     if material.alpha:
-        colour.point(lambda value: min(255, round(value / ALPHA_STEP) * ALPHA_STEP)).save(material.colour, optimize=True)
+        colour.point(lambda value: min(255, round(value / ALPHA_STEP) * ALPHA_STEP)).save(
+            material.colour, optimize=True
+        )
     else:
         colour.save(material.colour, quality=74, optimize=True)
     if material.normal:

@@ -24,7 +24,9 @@ def _swatch_coordinates(part, cell, rng):
     for axis in range(3):
         plane = sorted({0, 1, 2} - {axis}, key=size.__getitem__ if cell.name in GRAINED else None)
         extent = np.maximum(cell.extent * np.clip(size.max() / SMALL_PART, 0.4, 1), size[plane])
-        coordinates[facing == axis] = (corners[facing == axis][..., plane] + rng.random(2) * (extent - size[plane])) / extent
+        coordinates[facing == axis] = (
+            corners[facing == axis][..., plane] + rng.random(2) * (extent - size[plane])
+        ) / extent
     return coordinates
 
 

@@ -9,10 +9,34 @@ from .surface import rgb
 SANS, SERIF = "Noto Sans", "Noto Serif"
 
 # Capitals as strokes through the points of a 3 x 5 grid: each pair of digits is a column and a row.
-HANDWRITING = dict(A="041024 0323", B="04001021122304", C="201001031424", D="00041423211000", E="20000424 0212", F="200004 0212",
-                   G="2010010314242212", H="0004 2024 0222", I="1014", J="20231403", K="0004 200224", L="000424", M="0400122024",
-                   N="04002420", O="10010314232110", P="040010211202", Q="10010314232110 1324", R="04001021120224", S="201001231404",
-                   T="0020 1014", U="0003142320", V="001420", W="0004122420", X="0024 2004", Y="0012 2004", Z="00200424")
+HANDWRITING = dict(
+    A="041024 0323",
+    B="04001021122304",
+    C="201001031424",
+    D="00041423211000",
+    E="20000424 0212",
+    F="200004 0212",
+    G="2010010314242212",
+    H="0004 2024 0222",
+    I="1014",
+    J="20231403",
+    K="0004 200224",
+    L="000424",
+    M="0400122024",
+    N="04002420",
+    O="10010314232110",
+    P="040010211202",
+    Q="10010314232110 1324",
+    R="04001021120224",
+    S="201001231404",
+    T="0020 1014",
+    U="0003142320",
+    V="001420",
+    W="0004122420",
+    X="0024 2004",
+    Y="0012 2004",
+    Z="00200424",
+)
 
 
 class Pen:
@@ -58,7 +82,9 @@ class Pen:
 
     def text(self, words, x, y, size, font=SANS, bold=True):
         """Printed lines, centred on x, the first standing on y."""
-        self.context.select_font_face(font, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+        self.context.select_font_face(
+            font, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL
+        )
         self.context.set_font_size(size * self.size[0])
         for row, line in enumerate(words.split("\n")):
             left = x * self.size[0] - self.context.text_extents(line).x_advance / 2
@@ -70,7 +96,12 @@ class Pen:
         """Unsteady capitals, centred on x, the first line's top at y."""
         for row, line in enumerate(words.split("\n")):
             for column, letter in enumerate(line):
-                corner = np.array([x + (column - len(line) / 2 + 0.15) * size * 0.72, y + (row * 1.45 + self.rng.normal(0, 0.06)) * size])
+                corner = np.array(
+                    [
+                        x + (column - len(line) / 2 + 0.15) * size * 0.72,
+                        y + (row * 1.45 + self.rng.normal(0, 0.06)) * size,
+                    ]
+                )
                 cell = np.array([[0.25, 0], [self.rng.normal(0, 0.025), 0.25]]) * size * self.rng.uniform(0.88, 1.15)
                 for stroke in HANDWRITING.get(letter, "").split():
                     points = [(int(a), int(b)) for a, b in zip(stroke[::2], stroke[1::2])]

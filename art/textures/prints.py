@@ -54,8 +54,14 @@ def poster_hands(s):
 
 def chart_eye(s):
     with drawing(s) as pen:
-        for letters, y, size in (("I", 0.27, 0.25), ("A M", 0.45, 0.16), ("N O T", 0.59, 0.115), ("A S L E E P", 0.7, 0.08),
-                                 ("I  S E E  Y O U", 0.8, 0.058), ("T U R N  A R O U N D", 0.89, 0.04)):
+        for letters, y, size in (
+            ("I", 0.27, 0.25),
+            ("A M", 0.45, 0.16),
+            ("N O T", 0.59, 0.115),
+            ("A S L E E P", 0.7, 0.08),
+            ("I  S E E  Y O U", 0.8, 0.058),
+            ("T U R N  A R O U N D", 0.89, 0.04),
+        ):
             pen.ink(INK).text(letters, 0.5, y, size, SERIF)
         pen.ink(RED).line([(0.22, 0.735), (0.78, 0.735)])
 
@@ -63,7 +69,15 @@ def chart_eye(s):
 def chart_anatomy(s):
     with drawing(s) as pen:
         pen.ink(INK).text("THE SEAT OF SLEEP", 0.5, 0.13, 0.06, SERIF)
-        head = [*pen.arc(0.52, 0.42, 0.23, 0.22, 180, 400), (0.66, 0.74), (0.44, 0.74), (0.43, 0.68), (0.31, 0.67), (0.3, 0.57), (0.24, 0.54)]
+        head = [
+            *pen.arc(0.52, 0.42, 0.23, 0.22, 180, 400),
+            (0.66, 0.74),
+            (0.44, 0.74),
+            (0.43, 0.68),
+            (0.31, 0.67),
+            (0.3, 0.57),
+            (0.24, 0.54),
+        ]
         pen.ink("#bd9a78").line(head, 0)
         pen.ink("#b0615a").oval(0.52, 0.37, 0.19, 0.135)
         for x, y in pen.rng.uniform(-1, 1, (46, 2)) * (0.125, 0.085) + (0.52, 0.37):
@@ -113,7 +127,9 @@ def newspaper(s):
         pen.small_print(0.18, 0.39, 0.26, 22, 0.025)
         pen.small_print(0.5, 0.72, 0.32, 9, 0.025)
         pen.ink("#5c584e").rect(0.5, 0.38, 0.32, 0.3)
-        pen.ink(INK).line([(0.52, 0.68), (0.52, 0.52), (0.62, 0.52), (0.66, 0.43), (0.7, 0.52), (0.8, 0.52), (0.8, 0.68)], 0)
+        pen.ink(INK).line(
+            [(0.52, 0.68), (0.52, 0.52), (0.62, 0.52), (0.66, 0.43), (0.7, 0.52), (0.8, 0.52), (0.8, 0.68)], 0
+        )
 
 
 def stick_figure(pen, x, y, size, dress=None):
@@ -137,7 +153,9 @@ def drawing_family(s):
     with crayon(s) as pen:
         pen.ink("#d09c18").shaky(pen.rng.normal((0.83, 0.25), 0.035, (22, 2)), 0.016)
         pen.ink("#44762f").shaky(np.c_[np.linspace(0.07, 0.93, 30), 0.8 + np.arange(30) % 2 * 0.04], 0.012)
-        pen.ink("#7a3a22").shaky([(0.68, 0.78), (0.68, 0.56), (0.9, 0.56), (0.79, 0.42), (0.68, 0.56), (0.9, 0.56), (0.9, 0.78)], 0.012)
+        pen.ink("#7a3a22").shaky(
+            [(0.68, 0.78), (0.68, 0.56), (0.9, 0.56), (0.79, 0.42), (0.68, 0.56), (0.9, 0.56), (0.9, 0.78)], 0.012
+        )
         stick_figure(pen, 0.22, 0.42, 0.37)
         stick_figure(pen, 0.44, 0.48, 0.3, RED)
         pen.ink("#28438a").scrawl("YOU AND ME", 0.4, 0.18, 0.085)
@@ -146,7 +164,11 @@ def drawing_family(s):
 def drawing_fire(s):
     with crayon(s) as pen:
         for colour in ("#d09c18", "#c4561a", RED):
-            pen.ink(colour).shaky(np.c_[np.linspace(0.07, 0.93, 25), 0.84 - np.arange(25) % 2 * pen.rng.uniform(0.15, 0.55, 25)], 0.014, 0.01)
+            pen.ink(colour).shaky(
+                np.c_[np.linspace(0.07, 0.93, 25), 0.84 - np.arange(25) % 2 * pen.rng.uniform(0.15, 0.55, 25)],
+                0.014,
+                0.01,
+            )
         stick_figure(pen, 0.5, 0.43, 0.38, INK)
         pen.ink(INK).scrawl("THEY LOCKED IT", 0.5, 0.17, 0.082)
 
@@ -156,7 +178,9 @@ def drawing_girl(s):
         pen.ink(INK).shaky(pen.arc(0.5, 0.44, 0.19, 0.23)[::3], 0.012)
         for side in (-1, 1):
             for spread in np.linspace(0.17, 0.3, 7):
-                pen.ink(INK).shaky([(0.5, 0.19), (0.5 + side * spread * 0.85, 0.25), (0.5 + side * spread, 0.72)], 0.012, 0.008)
+                pen.ink(INK).shaky(
+                    [(0.5, 0.19), (0.5 + side * spread * 0.85, 0.25), (0.5 + side * spread, 0.72)], 0.012, 0.008
+                )
             pen.shaky(pen.rng.normal((0.5 + side * 0.08, 0.41), 0.02, (24, 2)), 0.012)
             pen.ink(RED).shaky([(0.5 + side * 0.08, 0.46), (0.5 + side * 0.09, 0.62)], 0.012)
         pen.ink(INK).shaky(pen.arc(0.5, 0.61, 0.05, 0.03, 180, 360)[::5])

@@ -142,19 +142,42 @@ def curtain(s):
 
 
 for name, painter in {
-    "leather": partial(hide, colour="#4f2820"), "vinyl": partial(hide, colour="#3d5b55"), "black_vinyl": partial(hide, colour="#242627"),
-    "blanket": partial(fabric, colour="#66707a"), "velvet": partial(fabric, colour="#611c1f"), "pink": partial(fabric, colour="#a38380"),
-    "red": partial(painted_steel, colour="#7a261f"), "blue": partial(painted_steel, colour="#40648a"),
-    "yellow": partial(painted_steel, colour="#b8962f"), "cardboard": partial(plain, colour="#8f7450", roughness=0.95),
-    "plaster": partial(plain, colour="#9b968a", roughness=0.95, dirt=0.7), "plastic": partial(plain, colour="#a9a184", roughness=0.45),
+    "leather": partial(hide, colour="#4f2820"),
+    "vinyl": partial(hide, colour="#3d5b55"),
+    "black_vinyl": partial(hide, colour="#242627"),
+    "blanket": partial(fabric, colour="#66707a"),
+    "velvet": partial(fabric, colour="#611c1f"),
+    "pink": partial(fabric, colour="#a38380"),
+    "red": partial(painted_steel, colour="#7a261f"),
+    "blue": partial(painted_steel, colour="#40648a"),
+    "yellow": partial(painted_steel, colour="#b8962f"),
+    "cardboard": partial(plain, colour="#8f7450", roughness=0.95),
+    "plaster": partial(plain, colour="#9b968a", roughness=0.95, dirt=0.7),
+    "plastic": partial(plain, colour="#a9a184", roughness=0.45),
 }.items():
     PROPS.add(name, painter, (256, 256), 0.9)
 
 for name, (colour, roughness) in {
-    "rubber": ("#1e1e1f", 0.7), "bakelite": ("#1c1a19", 0.22), "brass": ("#917641", 0.25), "copper": ("#9a5d39", 0.3), "chrome": ("#a0a6a5", 0.15),
-    "bone": ("#c6b995", 0.55), "wax": ("#cfc5a3", 0.4), "paper": ("#c4bda5", 0.95), "amber": ("#5d3210", 0.1), "bottle_green": ("#274632", 0.1),
-    "blood": ("#470b08", 0.15), "murk": ("#1b2017", 0.05), "skin": ("#9a9c90", 0.55), "fur": ("#7d5a36", 1.0), "dead_leaf": ("#574826", 0.9),
-    "void": ("#070707", 1.0), "pickle": ("#8a8339", 0.1), "dark_glass": ("#182022", 0.05), "terracotta": ("#84503a", 0.9), "hair": ("#241812", 0.5),
+    "rubber": ("#1e1e1f", 0.7),
+    "bakelite": ("#1c1a19", 0.22),
+    "brass": ("#917641", 0.25),
+    "copper": ("#9a5d39", 0.3),
+    "chrome": ("#a0a6a5", 0.15),
+    "bone": ("#c6b995", 0.55),
+    "wax": ("#cfc5a3", 0.4),
+    "paper": ("#c4bda5", 0.95),
+    "amber": ("#5d3210", 0.1),
+    "bottle_green": ("#274632", 0.1),
+    "blood": ("#470b08", 0.15),
+    "murk": ("#1b2017", 0.05),
+    "skin": ("#9a9c90", 0.55),
+    "fur": ("#7d5a36", 1.0),
+    "dead_leaf": ("#574826", 0.9),
+    "void": ("#070707", 1.0),
+    "pickle": ("#8a8339", 0.1),
+    "dark_glass": ("#182022", 0.05),
+    "terracotta": ("#84503a", 0.9),
+    "hair": ("#241812", 0.5),
 }.items():
     PROPS.add(name, partial(plain, colour=colour, roughness=roughness, dirt=0.6), (128, 128), 0.4)
 

@@ -85,15 +85,23 @@ def nursery(s):
 
 
 def moon(pen, x, y):
-    pen.ink("#c9962e").line([*pen.arc(x, y, 0.022, start=50, end=310), *pen.arc(x + 0.012, y, 0.017, start=280, end=80)], 0)
+    pen.ink("#c9962e").line(
+        [*pen.arc(x, y, 0.022, start=50, end=310), *pen.arc(x + 0.012, y, 0.017, start=280, end=80)], 0
+    )
     star = [(x + 0.018 + np.sin(i * 2.513) * 0.009, y - np.cos(i * 2.513) * 0.009) for i in range(5)]
     pen.line(star, 0)
 
 
 def rabbit(pen, x, y):
     pen.ink("#ece4d2")
-    for dx, dy, rx, ry in ((0, 0.012, 0.015, 0.016), (0, -0.008, 0.011, 0.01), (-0.005, -0.026, 0.0035, 0.012), (0.006, -0.026, 0.0035, 0.012),
-                           (-0.011, 0.027, 0.008, 0.004), (0.011, 0.027, 0.008, 0.004)):
+    for dx, dy, rx, ry in (
+        (0, 0.012, 0.015, 0.016),
+        (0, -0.008, 0.011, 0.01),
+        (-0.005, -0.026, 0.0035, 0.012),
+        (0.006, -0.026, 0.0035, 0.012),
+        (-0.011, 0.027, 0.008, 0.004),
+        (0.011, 0.027, 0.008, 0.004),
+    ):
         pen.oval(x + dx, y + dy, rx, ry)
     for side in (-1, 1):
         pen.ink("#301414").oval(x + side * 0.0045, y - 0.009, 0.002)
@@ -108,7 +116,9 @@ def panelling(s, top, width):
     joint, _, _, each = wear.grid(s, width, top / round(top / 1.05))
     below = band(s, 0, top)
     s.paint(wear.wood_grain(s, "#5a3b25", each() * (joint > 0.07)), below, 0.38)
-    s.relief = s.relief * (1 - below) + (smoothstep(0.085, 0.065, joint) * 10 + smoothstep(0.1, 0.14, joint) * 6) * below
+    s.relief = (
+        s.relief * (1 - below) + (smoothstep(0.085, 0.065, joint) * 10 + smoothstep(0.1, 0.14, joint) * 6) * below
+    )
     s.shade((smoothstep(0.008, 0, abs(joint - 0.063)) * 0.3 - smoothstep(0.022, 0, abs(joint - 0.088)) * 0.55) * below)
     moulding(s, "#402a1b", top, top + 0.08)
     moulding(s, "#33221a", -0.1, 0.12)
@@ -127,7 +137,12 @@ def damask(s):
     lattice = np.cos(u) + np.cos(v)
     leaves = abs(lattice) + 0.3 * np.cos(5 * u) * np.cos(4 * v) + 0.15 * np.cos(9 * v)
     s.paint("#5f2c2a")
-    s.paint("#8f6d49", smoothstep(0.95, 1.1, leaves) * smoothstep(1.95, 1.8, leaves) * 0.7 + smoothstep(0.14, 0.06, abs(lattice)) * 0.5, 0.5)
+    s.paint(
+        "#8f6d49",
+        smoothstep(0.95, 1.1, leaves) * smoothstep(1.95, 1.8, leaves) * 0.7
+        + smoothstep(0.14, 0.06, abs(lattice)) * 0.5,
+        0.5,
+    )
     papered(s, 0.6)
     panelling(s, 1.0, 0.6)
     neglect(s, 0.8)
@@ -142,7 +157,10 @@ def padded(s):
     s.shade(swell * 0.5 - 0.45)
     s.relief += swell * 34 + s.noise(0.08, falloff=2.4) * 0.9
     s.paint("#3b3327", smoothstep(0.075, 0.06, button), raise_by=8)
-    s.paint(wear.DRIED_BLOOD, smoothstep(2.3, 2.9, s.noise(0.02, (1, 14)) * 0.7 + s.noise(0.5, falloff=3)) * band(s, 0.4, 1.8) * 0.8)
+    s.paint(
+        wear.DRIED_BLOOD,
+        smoothstep(2.3, 2.9, s.noise(0.02, (1, 14)) * 0.7 + s.noise(0.5, falloff=3)) * band(s, 0.4, 1.8) * 0.8,
+    )
     neglect(s)
 
 

@@ -87,7 +87,9 @@ def wood_grain(s, colour, offset=0.0, upright=True):
     """The colour of wood; boards with different offsets get different figures."""
     stretch = (1, 12) if upright else (12, 1)
     rings = np.sin(s.noise(0.22, stretch, 2.6) * 14 + offset * 40)
-    return rgb(colour) * (1 + rings * 0.07 + s.noise(0.012, stretch, 1.0) * 0.08 + s.noise(0.2, stretch) * 0.08)[..., None]
+    return (
+        rgb(colour) * (1 + rings * 0.07 + s.noise(0.012, stretch, 1.0) * 0.08 + s.noise(0.2, stretch) * 0.08)[..., None]
+    )
 
 
 def grid(s, width, height, stagger=0.0):
@@ -113,6 +115,10 @@ def char(s, bias=0.0):
     burn = smoothstep(-1.0, 0.7, s.noise(0.8, (1, 2.5), 1.4) + bias)
     scales = smoothstep(0, 0.007, s.cells(0.05, 0.08)[2])
     s.stain("#6e4a28", smoothstep(0, 0.5, burn))
-    s.paint(rgb("#2b2927") * (0.45 + 0.65 * scales + s.noise(0.1) * 0.15)[..., None], smoothstep(0.3, 1, burn), roughness=0.7)
+    s.paint(
+        rgb("#2b2927") * (0.45 + 0.65 * scales + s.noise(0.1) * 0.15)[..., None],
+        smoothstep(0.3, 1, burn),
+        roughness=0.7,
+    )
     s.relief += scales * smoothstep(0.6, 1, burn) * 2.5
     s.paint("#77746d", smoothstep(0.7, 2.6, s.noise(0.4, falloff=1.0)) * burn * 0.6, roughness=1)

@@ -148,21 +148,21 @@ def asphalt(s):
     s.roughness += (0.08 - s.roughness) * puddle
 
 
-# Name: painter, metres a repeat, pixels.
+# Name: painter, metres a repeat.
 REPEATING = {
-    "floor_linoleum": (linoleum, 2, 512),
-    "floor_checker": (checker, 2, 1024),
-    "floor_terrazzo": (terrazzo, 2, 512),
-    "floor_parquet": (parquet, 2, 1024),
-    "floor_tile": (floor_tile, 2, 512),
-    "floor_quarry": (quarry, 2, 512),
-    "floor_charred": (burnt_floor, 2, 512),
-    "brick": (brick, 2, 512),
-    "concrete": (concrete, 2, 512),
-    "ceiling_plaster": (plaster, 2, 512),
-    "ceiling_tile": (ceiling_tile, 2.4, 512),
-    "asphalt": (asphalt, 4, 512),
-    "painted_metal": (swatches.enamel, 1, 512),
-    "rust": (swatches.rust, 1, 512),
-    "wood": (swatches.wood, 1, 512),
+    "floor_linoleum": (linoleum, 2),
+    "floor_checker": (checker, 2),
+    "floor_terrazzo": (terrazzo, 2),
+    "floor_parquet": (parquet, 2),
+    "floor_tile": (floor_tile, 2),
+    "floor_quarry": (quarry, 2),
+    "floor_charred": (burnt_floor, 2),
+    "brick": (brick, 2),
+    "concrete": (concrete, 2),
+    "ceiling_plaster": (plaster, 2),
+    "ceiling_tile": (ceiling_tile, 2.4),
+    "asphalt": (asphalt, 4),
+    "painted_metal": (swatches.enamel, 1),
+    "rust": (swatches.rust, 1),
+    "wood": (swatches.wood, 1),
 }

@@ -10,7 +10,24 @@ from textures.materials import FOLDER, MATERIALS
 from textures.surface import Surface
 from textures.walls import HEIGHT, WALLS
 
-TILING = {**{name: (painter, HEIGHT, 1024) for name, painter in WALLS.items()}, **REPEATING}
+TILING = {**{name: (painter, HEIGHT) for name, painter in WALLS.items()}, **REPEATING}
+PAINTED_SIZE = (1024, 1024)
+
+# Textures are most of the game's memory, so they are stored smaller than painted: about 20 million pixels in all.
+# Walls keep their width because drips are narrow and long.
+USUAL_SIZE = (512, 512)
+STORED_SIZES = {
+    **{name: (1024, 512) for name in WALLS if name not in ("wall_padded", "wall_charred", "wall_panel")},
+    **{name: (256, 256) for name in ("painted_metal", "rust", "wood", "glass")},
+    "wall_teal": (1024, 1024),
+    "props": (3072, 1536),
+    "decals": (1536, 1536),
+    "glow": (1024, 512),
+}
+LARGEST_RELIEF = (
+    1024,
+    512,
+)  # Normals and roughness show in the flashlight only, and get half the colour's side or less.
 ALPHA_STEP = 4  # Dropping the lowest bits of a picture with alpha halves its file.
 
 
@@ -32,22 +49,27 @@ def paint_atlas(atlas, alpha):
     return sheets
 
 
+def shrunk(image, size):
+    """Channel by channel, because resizing them together would blacken the clear pixels."""
+    return Image.merge(image.mode, [channel.resize(size, Image.LANCZOS) for channel in image.split()])
+
+
 def make(name):
     material = MATERIALS[name]
     if name in ATLASES:
         colour, normal, roughness = paint_atlas(ATLASES[name], material.alpha)
     else:
-        painter, metres, pixels = TILING[name]
-        colour, normal, roughness = images(paint(name, painter, (pixels, pixels), metres), material.alpha)
+        painter, metres = TILING[name]
+        colour, normal, roughness = images(paint(name, painter, PAINTED_SIZE, metres), material.alpha)
+    size = STORED_SIZES.get(name, USUAL_SIZE)
+    colour = shrunk(colour, size)
     if material.alpha:
-        colour.point(lambda value: min(255, round(value / ALPHA_STEP) * ALPHA_STEP)).save(
-            material.colour, optimize=True
-        )
-    else:
-        colour.save(material.colour, quality=74, optimize=True)
+        colour = colour.point(lambda value: min(255, round(value / ALPHA_STEP) * ALPHA_STEP))
+    colour.save(material.colour, quality=86, optimize=True)
     if material.normal:
-        normal.save(material.normal, quality=66, optimize=True)
-        roughness.reduce(4).save(material.roughness, quality=65, optimize=True)
+        relief_size = tuple(min(side // 2, largest) for side, largest in zip(size, LARGEST_RELIEF))
+        shrunk(normal, relief_size).save(material.normal, quality=88, optimize=True)
+        shrunk(roughness, relief_size).save(material.roughness, quality=65, optimize=True)
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ def solid(name, tile=None):
 
 MATERIALS = {
     **{name: solid(name, HEIGHT) for name in WALLS},
-    **{name: solid(name, tile) for name, (_, tile, _) in REPEATING.items()},
+    **{name: solid(name, tile) for name, (_, tile) in REPEATING.items()},
     "props": solid("props"),
     "glow": Material(FOLDER / "glow.jpg", emissive=True),
     "glass": Material(FOLDER / "glass.png", alpha=True),

@@ -20,7 +20,7 @@ class Room;
 class SceneLighting;
 
 /// The layers of the overlay, from back to front.
-enum class OverlayLayer { Video, Widgets, Particles, Device };
+enum class OverlayLayer { Video, Widgets, Particles, Gui, Device };
 
 /// What there is to draw. It needs no window: a `Display` turns it into pictures when there is one.
 class Graphics : public System {

@@ -1,0 +1,202 @@
+#include "engine/ui/text/shaped_text.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <fmt/core.h>
+
+#include "engine/ui/rects.hpp"
+
+namespace nw::ui {
+namespace {
+
+constexpr float kShapingSize = 64;
+constexpr float kWidestBox = 1e6F;
+constexpr float kFitTolerance = 0.5F;
+
+// In font sizes. Lines are spaced by these, not by each font's own figures, so a label is as tall in any language.
+constexpr float kLineHeight = 1.2F;
+constexpr float kBaseline = 0.96F;
+constexpr float kLinePitch = 1.3F;
+constexpr float kTallLinePitch = 1.5F;
+
+std::mutex fonts_mutex;
+
+PangoContext* shared_context() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_new());
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(made, FALSE);
+        pango_context_set_language(made, pango_language_from_string("en"));
+        return made;
+    }();
+    return context;
+}
+
+std::string take(gchar* text) {
+    const std::unique_ptr<gchar, void (*)(gpointer)> owned(text, g_free);
+    return owned.get();
+}
+
+GUnicodeScript script_at(const char* letter) { return g_unichar_get_script(g_utf8_get_char(letter)); }
+
+bool uses_script(const std::string& text, std::initializer_list<GUnicodeScript> scripts) {
+    for (const char* letter = text.c_str(); *letter != 0; letter = g_utf8_next_char(letter)) {
+        if (std::ranges::count(scripts, script_at(letter)) > 0) return true;
+    }
+    return false;
+}
+
+std::string dot_turkish_i(const std::string& text) {
+    std::string dotted;
+    for (const char letter : text) dotted += letter == 'i' ? std::string("İ") : std::string(1, letter);
+    return dotted;
+}
+
+std::string displayed_text(const Paragraph& paragraph) {
+    std::string text = take(g_utf8_make_valid(paragraph.text.data(), static_cast<gssize>(paragraph.text.size())));
+    if (paragraph.letter_case == LetterCase::AsWritten) return text;
+    if (paragraph.letter_case == LetterCase::Lower) return take(g_utf8_strdown(text.c_str(), -1));
+    if (paragraph.language == "tr") text = dot_turkish_i(text);
+    return take(g_utf8_strup(text.c_str(), -1));
+}
+
+/// The language whose forms the text's Chinese characters take. Kana and Hangul settle it whatever the game speaks.
+std::string_view han_language(const std::string& text, std::string_view language) {
+    if (uses_script(text, {G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA})) return "ja";
+    if (uses_script(text, {G_UNICODE_SCRIPT_HANGUL})) return "ko";
+    const bool japanese = language == "ja" && uses_script(text, {G_UNICODE_SCRIPT_HAN});
+    return japanese ? "ja" : "zh";
+}
+
+std::string family_list(const Font& font, std::string_view han_language) {
+    const bool serif = font.family.find("Serif") != std::string::npos;
+    const std::string_view region = han_language == "ja" ? "JP" : han_language == "ko" ? "KR" : "SC";
+    return fmt::format("{0},Noto {1},Noto {2} Arabic,Noto {1} Thai,Noto {1} CJK {3}", font.family,
+                       serif ? "Serif" : "Sans", serif ? "Naskh" : "Sans", region);
+}
+
+void set_font(PangoLayout* layout, const Font& font, const std::string& families) {
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, families.c_str());
+    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(description, kShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+}
+
+/// 0 at the left or top, 1 at the right or bottom.
+template <class Align>
+float fraction(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+ShapedText::ShapedText(const Paragraph& paragraph)
+    : fonts_lock_(fonts_mutex), paragraph_(paragraph), text_(displayed_text(paragraph)) {
+    // These two stack marks above and below their letters, and fall apart when spaced out.
+    const bool flowing = uses_script(text_, {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_THAI});
+    line_pitch_ = (flowing ? kTallLinePitch : kLinePitch) * paragraph.line_spacing;
+
+    layout_.reset(pango_layout_new(shared_context()));
+    pango_layout_set_text(layout_.get(), text_.c_str(), -1);
+    set_font(layout_.get(), paragraph.font, family_list(paragraph.font, han_language(text_, paragraph.language)));
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (!flowing && paragraph.font.letter_spacing != 0) {
+        const auto spacing = static_cast<int>(paragraph.font.letter_spacing * kShapingSize * PANGO_SCALE);
+        pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing));
+    }
+    keep_korean_words_whole(attributes);
+    pango_layout_set_attributes(layout_.get(), attributes);
+    pango_attr_list_unref(attributes);
+}
+
+void ShapedText::keep_korean_words_whole(PangoAttrList* attributes) const {
+    if (!uses_script(text_, {G_UNICODE_SCRIPT_HANGUL})) return;
+    for (std::size_t start = 0; start < text_.size();) {
+        const std::size_t end = std::min(text_.find_first_of(" \n", start), text_.size());
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = static_cast<guint>(start);
+        whole->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, whole);
+        start = end + 1;
+    }
+}
+
+TextFit ShapedText::set_at(float font_size) {
+    const Vec2 box = paragraph_.box;
+    scale_ = font_size / kShapingSize;
+    const bool wraps = paragraph_.wrap && box.x > 0;
+    pango_layout_set_width(layout_.get(),
+                           wraps ? static_cast<int>(std::min(box.x / scale_, kWidestBox) * PANGO_SCALE) : -1);
+
+    PangoRectangle extent;
+    TextFit fit{.font_size = font_size, .lines = pango_layout_get_line_count(layout_.get())};
+    for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+        pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
+        fit.size.x = std::max(fit.size.x, units(extent.width));
+    }
+    fit.size.y = (kLineHeight + line_pitch_ * static_cast<float>(fit.lines - 1)) * font_size;
+    fit.overflows =
+        (box.x > 0 && fit.size.x > box.x + kFitTolerance) || (box.y > 0 && fit.size.y > box.y + kFitTolerance);
+    fit.missing_glyphs = pango_layout_get_unknown_glyphs_count(layout_.get());
+    place_lines(fit);
+    return fit;
+}
+
+void ShapedText::place_lines(const TextFit& fit) {
+    lines_.clear();
+    float baseline = (paragraph_.box.y - fit.size.y) * fraction(paragraph_.vertical_align) + kBaseline * fit.font_size;
+    for (const GSList* item = pango_layout_get_lines_readonly(layout_.get()); item; item = item->next) {
+        auto* line = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle ink;
+        PangoRectangle extent;
+        pango_layout_line_get_extents(line, &ink, &extent);
+        const float along = fraction(paragraph_.align);
+        const bool mirrored = line->resolved_dir == PANGO_DIRECTION_RTL;
+        const Vec2 origin{(paragraph_.box.x - units(extent.width)) * (mirrored ? 1 - along : along), baseline};
+        lines_.push_back(
+            {line, origin, {origin.x + units(ink.x), origin.y + units(ink.y), units(ink.width), units(ink.height)}});
+        baseline += line_pitch_ * fit.font_size;
+    }
+}
+
+Rect ShapedText::ink() const {
+    Rect all;
+    for (const Line& line : lines_) {
+        if (line.ink.width > 0) all = all.width > 0 ? around(all, line.ink) : line.ink;
+    }
+    return all;
+}
+
+void ShapedText::trace(cairo_t* cairo) const { draw_lines(cairo, pango_cairo_layout_line_path); }
+
+void ShapedText::show(cairo_t* cairo) const { draw_lines(cairo, pango_cairo_show_layout_line); }
+
+void ShapedText::draw_lines(cairo_t* cairo, void (*draw)(cairo_t*, PangoLayoutLine*)) const {
+    for (const Line& line : lines_) {
+        // A baseline between two rows of pixels would blur every letter that stands on it.
+        double x = line.origin.x;
+        double y = line.origin.y;
+        cairo_user_to_device(cairo, &x, &y);
+        y = std::round(y);
+        cairo_device_to_user(cairo, &x, &y);
+
+        cairo_save(cairo);
+        cairo_translate(cairo, x, y);
+        cairo_scale(cairo, scale_, scale_);
+        cairo_move_to(cairo, 0, 0);
+        draw(cairo, line.line);
+        cairo_restore(cairo);
+    }
+}
+
+}  // namespace nw::ui

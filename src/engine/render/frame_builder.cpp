@@ -75,6 +75,7 @@ void take_settings(Frame& frame) {
 }  // namespace
 
 const Frame& FrameBuilder::build() {
+    if (frame_.quality != quality()) rehearsed_for_ = {};
     take_settings(frame_);
     frame_.views.clear();
     frame_.vertices.clear();

@@ -10,7 +10,7 @@ class Camera;
 /// Gathers what the running cameras see of the world. It needs no window.
 class FrameBuilder {
 public:
-    /// The first frame of each scene comes with a rehearsal. The result lasts until the next call.
+    /// The first frame of each scene and quality comes with a rehearsal. The result lasts until the next call.
     const Frame& build();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -11,23 +12,46 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/render/file_bytes.hpp"
+#include "engine/render/jpeg.hpp"
 
 namespace nw {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
 
-/// The decoder knows many more formats, which downloaded files have no business reaching.
-bool is_png_or_jpeg(std::span<const std::uint8_t> bytes) {
-    constexpr std::array<std::uint8_t, 3> kPng{0x89, 'P', 'N'};
-    constexpr std::array<std::uint8_t, 3> kJpeg{0xFF, 0xD8, 0xFF};
-    if (bytes.size() < kPng.size()) return false;
-    const auto start = bytes.first(kPng.size());
-    return std::ranges::equal(start, kPng) || std::ranges::equal(start, kJpeg);
+bool starts_with(std::span<const std::uint8_t> bytes, std::string_view signature) {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).starts_with(signature);
+}
+
+Image decode_png(std::span<const std::uint8_t> bytes) {
+    const int length = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+        throw std::runtime_error("broken image header");
+    }
+    Image::check_size(width, height);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
+        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
+    if (!data) throw std::runtime_error("broken image");
+
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.pixels.size() * kChannels);
+    return image;
+}
+
+/// Adds up alternate channels side by side, with room between them for the carry.
+Pixel plain_average(const std::array<Pixel, 4>& block) {
+    constexpr std::uint32_t kAlternate = 0x00FF00FF, kRounding = 0x00020002;
+    std::uint32_t even = kRounding, odd = kRounding;
+    for (const Pixel& pixel : block) {
+        even += std::bit_cast<std::uint32_t>(pixel) & kAlternate;
+        odd += std::bit_cast<std::uint32_t>(pixel) >> 8 & kAlternate;
+    }
+    return std::bit_cast<Pixel>((even >> 2 & kAlternate) | (odd >> 2 & kAlternate) << 8);
 }
 
 /// Colours count by their alpha, so that what is invisible leaves no dark fringe.
-Pixel average(const std::array<Pixel, 4>& block) {
+Pixel weighted_average(const std::array<Pixel, 4>& block) {
     unsigned r = 0, g = 0, b = 0, alpha = 0, total = 0;
     for (const Pixel& pixel : block) {
         const unsigned weight = pixel.a + 1u;
@@ -44,28 +68,26 @@ Pixel average(const std::array<Pixel, 4>& block) {
     return {mean(r), mean(g), mean(b), static_cast<std::uint8_t>((alpha + 2) / 4)};
 }
 
+Pixel average(const std::array<Pixel, 4>& block) {
+    const bool mostly_opaque = (block[0].a & block[1].a & block[2].a & block[3].a) >= 128;
+    return mostly_opaque ? plain_average(block) : weighted_average(block);
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Image Image::decode(std::span<const std::uint8_t> bytes) {
-    if (!is_png_or_jpeg(bytes)) throw std::runtime_error("not a PNG or JPEG image");
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        throw std::runtime_error("broken image header");
+void Image::check_size(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide) {
+        throw std::runtime_error(fmt::format("image of {}x{} is not 1 to {} on a side", width, height, kMaxSide));
     }
-    if (width > kMaxSide || height > kMaxSide) {
-        throw std::runtime_error(fmt::format("image of {}x{} is larger than {} on a side", width, height, kMaxSide));
-    }
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!data || width <= 0 || height <= 0) throw std::runtime_error("broken image");
+}
 
-    Image image(width, height);
-    std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.pixels.size() * kChannels);
-    return image;
+Image Image::decode(std::span<const std::uint8_t> bytes) {
+    if (starts_with(bytes, "\x89PNG")) return decode_png(bytes);
+    if (starts_with(bytes, "\xFF\xD8\xFF")) return decode_jpeg(bytes);
+    throw std::runtime_error("not a PNG or JPEG image");
 }
 
 Image Image::load(const std::filesystem::path& file) {

@@ -28,6 +28,8 @@ struct Image {
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    /// Throws for a size that no file may have.
+    static void check_size(int width, int height);
     /// Reads a PNG or JPEG. Throws std::runtime_error when it is anything else, broken, or larger than `kMaxSide`.
     static Image decode(std::span<const std::uint8_t> bytes);
     static Image load(const std::filesystem::path& file);

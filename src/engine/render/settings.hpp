@@ -7,9 +7,11 @@ namespace nw {
 /// What the player's graphics option sets. It outlasts scenes.
 struct Quality {
     int pixel_light_count = 3;  ///< Lights on each mesh that are worked out per pixel; the rest only add a flat glow.
-    int texture_limit = 0;      ///< How many times the textures of meshes are halved.
-    int anti_aliasing = 0;      ///< Above 0, edges are smoothed.
+    int texture_limit = 0;  ///< How many times the textures of meshes are halved. Above 0, normal maps are left out.
+    int anti_aliasing = 0;  ///< Above 0, edges are smoothed.
     int target_frame_rate = 60;
+
+    bool operator==(const Quality&) const = default;
 };
 
 /// The light and air of the current scene.

@@ -20,14 +20,14 @@ bool glows_in_own_color(const Material& material) {
     return material.emission_on && to_linear(material.emission) == Vec3(0);
 }
 
-SurfaceVariant variant_of(const View& view, const DrawItem& item) {
+SurfaceVariant variant_of(const Quality& quality, const View& view, const DrawItem& item) {
     const Material& material = *item.material;
     SurfaceVariant variant;
     variant.lit = !material.unlit;
     variant.key_light = variant.lit && view.key_light;
     variant.lights = variant.lit ? item.light_count : 0;
     variant.lightmap = variant.lit && item.lightmap;
-    variant.detail_map = variant.lit && material.detail_map;
+    variant.detail_map = variant.lit && material.detail_map && quality.texture_limit == 0;
     variant.emission_map = static_cast<bool>(material.emission_map);
     variant.cutout = material.blend == Material::Blend::Cutout;
     variant.transparent = material.transparent();
@@ -180,7 +180,7 @@ void ScenePass::draw_view(const Frame& frame, const View& view) {
 }
 
 void ScenePass::draw_item(const Frame& frame, const View& view, const DrawItem& item) {
-    const SurfaceVariant variant = variant_of(view, item);
+    const SurfaceVariant variant = variant_of(frame.quality, view, item);
     Program& program = use_program(variant);
     set_placement(program, view, item);
     set_texturing(program, *item.material);
@@ -201,7 +201,7 @@ void ScenePass::bind_maps(const Frame& frame, const DrawItem& item, const Surfac
     const int limit = item.mesh ? frame.quality.texture_limit : 0;
     const bool tiles = item.mesh || material.texture_offset != Vec2(0) || material.texture_scale != Vec2(1);
     uploads_.bind(kColorUnit, tiles ? tiled_ : clamped_, item.texture, limit);
-    if (variant.detail_map) uploads_.bind(kDetailUnit, tiled_, material.detail_map.get(), limit);
+    if (variant.detail_map) uploads_.bind(kDetailUnit, tiled_, material.detail_map.get());
     if (variant.emission_map) uploads_.bind(kEmissionUnit, tiled_, material.emission_map.get(), limit);
     if (variant.lightmap) uploads_.bind(kLightmapUnit, lightmap_sampler_, item.lightmap);
 }

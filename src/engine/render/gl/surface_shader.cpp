@@ -119,7 +119,7 @@ void receive_key_light(inout Surface surface) {
     vec3 toward = v_position * -inversesqrt(distance2);
     vec2 inside = clamp(1.0 - (1.0 + toward.z) * u_key_cone, 0.0, 1.0);
     float core = inside.y * inside.y * (3.0 - 2.0 * inside.y);
-    float beam = mix(core, inside.x * inside.x, kSpill) * min(0.3 + 0.14 * distance2, 1.0);
+    float beam = mix(core, inside.x * inside.x, kSpill) * min(0.42 + 0.14 * distance2, 1.0);
     float nearness = 1.0 / max(v_position.z, 0.001);
     vec3 shadow = vec3(v_position.xy * (nearness * u_key_shadow.x) + 0.5, u_key_shadow.y + u_key_shadow.z * nearness);
     receive(surface, u_key_color.rgb, toward, distance2 * u_key_color.a, beam * texture(u_shadow_map, shadow));

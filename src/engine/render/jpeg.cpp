@@ -1,0 +1,72 @@
+#include "engine/render/jpeg.hpp"
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include <jpeglib.h>
+
+namespace nw {
+namespace {
+
+/// The library reports an error by a call that must not return, so `read` is left by a jump. Whatever needs a
+/// destructor therefore lives here, and not in that function.
+class JpegReader {
+public:
+    JpegReader() {
+        info_.err = jpeg_std_error(&errors_);
+        info_.client_data = this;
+        errors_.error_exit = give_up;
+        errors_.emit_message = [](j_common_ptr info, int level) {
+            if (level < 0) give_up(info);  // A warning means damaged data.
+        };
+    }
+    ~JpegReader() { jpeg_destroy_decompress(&info_); }
+
+    Image decode(std::span<const std::uint8_t> bytes) {
+        if (!read(bytes)) throw std::runtime_error(std::string("broken image: ") + message_.data());
+        return std::move(image_);
+    }
+
+private:
+    static void give_up(j_common_ptr info) {
+        auto& reader = *static_cast<JpegReader*>(info->client_data);
+        info->err->format_message(info, reader.message_.data());
+        std::longjmp(reader.escape_, 1);
+    }
+
+    void make_room() {
+        const auto width = static_cast<int>(info_.image_width), height = static_cast<int>(info_.image_height);
+        Image::check_size(width, height);
+        image_ = Image(width, height);
+    }
+
+    bool read(std::span<const std::uint8_t> bytes) {
+        if (setjmp(escape_) != 0) return false;
+        jpeg_create_decompress(&info_);
+        jpeg_mem_src(&info_, bytes.data(), bytes.size());
+        jpeg_read_header(&info_, TRUE);
+        make_room();
+        info_.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&info_);
+        while (info_.output_scanline < info_.output_height) {
+            JSAMPROW row = &image_.at(0, static_cast<int>(info_.output_scanline)).r;
+            jpeg_read_scanlines(&info_, &row, 1);
+        }
+        return true;
+    }
+
+    jpeg_decompress_struct info_{};
+    jpeg_error_mgr errors_{};
+    std::jmp_buf escape_{};
+    std::array<char, JMSG_LENGTH_MAX> message_{};
+    Image image_;
+};
+
+}  // namespace
+
+Image decode_jpeg(std::span<const std::uint8_t> bytes) { return JpegReader().decode(bytes); }
+
+}  // namespace nw

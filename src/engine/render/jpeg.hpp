@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/image.hpp"
+
+namespace nw {
+
+/// Throws std::runtime_error on a file that is broken, cut short or larger than `Image::kMaxSide`.
+Image decode_jpeg(std::span<const std::uint8_t> bytes);
+
+}  // namespace nw

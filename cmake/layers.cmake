@@ -1,0 +1,30 @@
+# add_layer(NAME FOLDERS <below src/>... [EXCEPT <path>] [ABOVE <layer>...]) makes the library nw_NAME.
+#
+# Includes point down only: src/ itself is on nobody's include path. Each layer has a folder of links to its own
+# sources in the build tree, and sees only that and the folders of the layers it stands above.
+function(add_layer name)
+  cmake_parse_arguments(layer "" "EXCEPT" "FOLDERS;ABOVE" ${ARGN})
+  set(view ${CMAKE_BINARY_DIR}/layers/${name})
+  set(sources)
+  foreach(folder IN LISTS layer_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  if(layer_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/src/${layer_EXCEPT}")
+  endif()
+  list(TRANSFORM layer_ABOVE PREPEND nw_)
+
+  if(sources)
+    add_library(nw_${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(nw_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(nw_${name} ${scope} ${view})
+  target_link_libraries(nw_${name} ${scope} ${layer_ABOVE})
+endfunction()

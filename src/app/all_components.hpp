@@ -1,0 +1,9 @@
+#pragma once
+
+namespace nw {
+
+class Registry;
+
+void register_all_components(Registry& registry);
+
+}  // namespace nw

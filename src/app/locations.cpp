@@ -1,0 +1,31 @@
+#include "app/locations.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace nw {
+
+namespace fs = std::filesystem;
+
+fs::path find_assets() {
+    for (fs::path folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {
+        folder = folder.parent_path();
+        if (exists(folder / "assets/scenes")) return folder / "assets";
+    }
+    throw std::runtime_error("the game's assets folder was not found beside or above the program");
+}
+
+glm::ivec2 parse_screen_size(const std::string& text) {
+    constexpr int kSmallest = 64;
+    constexpr int kLargest = 8192;
+    std::istringstream stream(text);
+    glm::ivec2 size{0};
+    char cross = 0;
+    stream >> size.x >> cross >> size.y;
+    if (!stream || !stream.eof() || cross != 'x' || size != glm::clamp(size, kSmallest, kLargest)) {
+        throw std::runtime_error("'" + text + "' is not a size such as 1280x720");
+    }
+    return size;
+}
+
+}  // namespace nw

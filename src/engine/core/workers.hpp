@@ -1,0 +1,114 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace nw {
+
+/// Threads for slow work, and the way back to the main thread. Work must not touch objects or components.
+class Workers {
+public:
+    using Work = std::function<void()>;
+
+    Workers();
+    ~Workers() { stop(); }
+
+    /// Runs on some worker. An exception that escapes is logged.
+    void run(Work work);
+    /// Runs on the main thread, at the start of the next frame.
+    void post_to_main(Work work);
+    /// Main thread only.
+    void run_posted();
+
+    bool busy() const;
+    void wait_until_idle();
+
+    /// Set once the game is closing: long work should look at it and give up.
+    const std::atomic<bool>& stopping() const { return stopping_; }
+    /// Drops the work that has not begun and waits for the rest.
+    void stop();
+
+private:
+    void serve();
+
+    mutable std::mutex lock_;
+    std::condition_variable work_arrived_;
+    std::condition_variable work_ended_;
+    std::deque<Work> queue_;
+    std::vector<Work> posted_;
+    int unfinished_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Workers& workers();
+
+/// The outcome, now or later, of work on a worker: a value or the exception that ended it.
+template <class T>
+class Job {
+public:
+    using Continuation = std::function<void(const Job&)>;
+
+    static Job run(std::function<T()> work) {
+        Job job;
+        workers().run([job, work = std::move(work)] { job.finish(work); });
+        return job;
+    }
+
+    bool done() const { return state_->done.load(std::memory_order_acquire); }
+    /// Waits for the work, and throws what it threw.
+    const T& result() const {
+        state_->done.wait(false, std::memory_order_acquire);
+        if (state_->error) std::rethrow_exception(state_->error);
+        return *state_->value;
+    }
+
+    /// Runs on a worker once the job is done, whether or not it failed.
+    void then(Continuation continuation) const {
+        const std::scoped_lock hold(state_->lock);
+        if (done()) {
+            schedule(std::move(continuation));
+        } else {
+            state_->continuations.push_back(std::move(continuation));
+        }
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::atomic<bool> done = false;
+        std::optional<T> value;
+        std::exception_ptr error;
+        std::vector<Continuation> continuations;
+    };
+
+    Job() = default;
+
+    void finish(const std::function<T()>& work) const {
+        try {
+            state_->value = work();
+        } catch (...) {
+            state_->error = std::current_exception();
+        }
+        const std::scoped_lock hold(state_->lock);
+        state_->done.store(true, std::memory_order_release);
+        state_->done.notify_all();
+        for (Continuation& continuation : state_->continuations) schedule(std::move(continuation));
+        state_->continuations.clear();
+    }
+
+    void schedule(Continuation continuation) const {
+        workers().run([job = *this, continuation = std::move(continuation)] { continuation(job); });
+    }
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+}  // namespace nw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/system.hpp"
+#include "engine/scene/scene_load.hpp"
+
+namespace nw {
+
+/// Which scene is playing, and the way to another. The scene NAME is the file `scenes/NAME.yaml`; `scenes/index.yaml`
+/// numbers the scenes and names the layers. A scene that cannot be loaded is logged, and the current one goes on.
+class Scenes : public System {
+public:
+    Scenes();
+
+    /// Sent with the scene's name once its components have been created.
+    Signal<const std::string&> scene_loaded;
+    /// Makes every background load ready by the next frame, so that a run does not depend on the machine's speed.
+    bool wait_for_workers = false;
+
+    const std::string& current_name() const { return current_; }
+    /// -1 for a scene that is not in the build list.
+    int current_index() const;
+
+    /// The scene takes over as the next frame begins.
+    void load(const std::string& name);
+    void load(int index) { load(name_at(index)); }
+    std::shared_ptr<SceneLoad> load_async(const std::string& name);
+    std::shared_ptr<SceneLoad> load_async(int index) { return load_async(name_at(index)); }
+
+    /// These change the scene before they return, and throw when they cannot. For use between frames.
+    void load_now(const std::string& name);
+    void load_text(const std::string& name, const std::string& yaml);
+
+    /// The dormant object in `prefabs/NAME.yaml`, or else in `NAME.yaml`, to make copies of.
+    Object& template_named(const std::string& name);
+    Object& template_in(const std::string& file);
+
+    std::string name_at(int index) const;
+    int layer_named(std::string_view name) const;
+
+private:
+    void begin_frame() override;
+    void activate(const std::string& name, Object& scene);
+
+    List<std::string> build_list_;
+    std::map<std::string, int, std::less<>> layers_;
+    std::string current_;
+    std::vector<std::shared_ptr<SceneLoad>> loads_;
+    std::map<std::string, std::shared_ptr<Object>> templates_;
+    bool release_due_ = false;
+};
+
+inline Scenes& scenes() { return system_of<Scenes>(); }
+
+}  // namespace nw

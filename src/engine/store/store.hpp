@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/system.hpp"
+
+namespace nw {
+
+class StoreFile;
+
+/// Settings and progress. It is read from memory; a frame's writes reach the disk together or not at all.
+class Store : public System {
+public:
+    using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// With an empty path, or when the file cannot be used, the values last as long as the process.
+    explicit Store(const std::filesystem::path& file);
+    ~Store() override;
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+    /// A key that is missing, or holds the other kind of value, reads as the fallback.
+    int get_int(std::string_view key, int fallback = 0) const;
+    std::string get_text(std::string_view key, std::string_view fallback = {}) const;
+
+    void set_int(std::string_view key, int value) { set(key, value); }
+    void set_text(std::string_view key, std::string value) { set(key, std::move(value)); }
+    /// Stores the value only when the key is missing.
+    void seed_int(std::string_view key, int value);
+
+    /// Writes what has changed. It happens by itself after each frame, on pause and on quit.
+    void save();
+
+private:
+    void end_frame() override;
+    void on_app_pause(bool /*paused*/) override { save(); }
+    void set(std::string_view key, Value value);
+
+    Values values_;
+    Values unsaved_;
+    bool changed_this_frame_ = false;
+    bool save_failed_ = false;
+    std::unique_ptr<StoreFile> file_;
+};
+
+inline Store& store() { return system_of<Store>(); }
+
+}  // namespace nw

@@ -1,0 +1,88 @@
+#include "engine/store/store_file.hpp"
+
+#include <sqlite3.h>
+
+namespace nw {
+namespace {
+
+std::string text_at(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+}  // namespace
+
+void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+StoreFile::StoreFile(const std::filesystem::path& file, Store::Values& values) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    database_.reset(opened);
+    check(result);
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+    read(values);
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Writing the version proves that the file can be written, and takes the lock.
+    execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL); PRAGMA user_version = 1");
+}
+
+void StoreFile::read(Store::Values& values) {
+    const Statement health = prepare("PRAGMA quick_check");
+    if (!step(health) || text_at(health.get(), 0) != "ok") check(SQLITE_CORRUPT);
+    if (!step(prepare("SELECT 1 FROM sqlite_schema WHERE name = 'settings'"))) return;
+
+    const Statement rows = prepare("SELECT key, value FROM settings");
+    while (step(rows)) {
+        Store::Value& value = values[text_at(rows.get(), 0)];
+        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+            value = sqlite3_column_int(rows.get(), 1);
+        } else {
+            value = text_at(rows.get(), 1);
+        }
+    }
+}
+
+void StoreFile::write(const Store::Values& changes) {
+    execute("BEGIN");
+    try {
+        const Statement put = prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
+        for (const auto& [key, value] : changes) {
+            sqlite3_bind_text(put.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            if (const auto* text = std::get_if<std::string>(&value)) {
+                sqlite3_bind_text(put.get(), 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+            } else {
+                sqlite3_bind_int(put.get(), 2, std::get<int>(value));
+            }
+            step(put);
+            sqlite3_reset(put.get());
+        }
+        execute("COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void StoreFile::execute(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+StoreFile::Statement StoreFile::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+bool StoreFile::step(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
+    return result == SQLITE_ROW;
+}
+
+void StoreFile::check(int result) const {
+    if (result == SQLITE_OK) return;
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    throw StoreError(damaged ? StoreError::Cause::Damaged : StoreError::Cause::Other,
+                     result == SQLITE_BUSY ? "another copy of the game is using it" : sqlite3_errstr(result));
+}
+
+}  // namespace nw

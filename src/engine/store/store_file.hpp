@@ -1,0 +1,46 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/store/store.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace nw {
+
+struct StoreError : std::runtime_error {
+    enum class Cause { Damaged, Other };
+
+    StoreError(Cause why, const char* message) : std::runtime_error(message), cause(why) {}
+    Cause cause;
+};
+
+/// The store's SQLite file. It stays locked while open, so that two copies of the game cannot spend one wallet twice.
+/// Failures throw `StoreError`.
+class StoreFile {
+public:
+    /// Reads the file into `values`, which are filled even when it then proves unwritable.
+    StoreFile(const std::filesystem::path& file, Store::Values& values);
+
+    /// In one transaction.
+    void write(const Store::Values& changes);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void read(Store::Values& values);
+    void execute(const char* sql);
+    Statement prepare(const char* sql);
+    /// Whether the statement gave a row.
+    bool step(const Statement& statement);
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, Closer> database_;
+};
+
+}  // namespace nw

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/game.hpp"
+#include "engine/core/log.hpp"
+#include "playtest/stage.hpp"
+#include "playtest/words.hpp"
+
+namespace nw::playtest {
+
+struct Options {
+    /// Without asset folders: the game's own, and the fixtures in `tests/`. Without a home: a fresh temporary one.
+    GameOptions game;
+    int fps = 60;
+};
+
+/// A folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct Verdict {
+    bool holds;
+    std::string found;  ///< What is the case, for the message when that is not what was expected.
+};
+
+/// The game without a window, stepped at a fixed frame time by the commands of docs/playtest.md.
+class Playtest {
+public:
+    /// Both take the words after their own name.
+    using Command = std::function<void(Words&)>;
+    using Check = std::function<Verdict(Words&)>;
+
+    explicit Playtest(const Options& options = {});
+
+    void add_command(const std::string& name, Command command) { commands_[name] = std::move(command); }
+    void add_check(const std::string& name, Check check) { checks_[name] = std::move(check); }
+
+    /// Runs the lines. Throws a `Failure` that begins with `name` and the number of the line that did not hold.
+    void run(const std::string& script, const std::string& name);
+    /// Throws when a fault was logged that no `expect logged` has claimed.
+    void expect_no_faults() const;
+    /// The check that the words spell out, `not` included.
+    Verdict judge(Words words);
+
+    void frame(const std::function<void()>& draw = {}) { game_.frame(frame_time(), draw); }
+    void frames(int count);
+    void wait(float seconds) { frames(frames_in(seconds)); }
+    float frame_time() const { return 1.0F / static_cast<float>(options_.fps); }
+    int frames_in(float seconds) const;
+
+    const Options& options() const { return options_; }
+    Game& game() { return game_; }
+    Stage& stage() { return stage_; }
+    log::Recorder& log() { return log_; }
+
+private:
+    void run_line(std::string_view line);
+
+    TemporaryFolder scratch_;
+    Options options_;
+    log::Recorder log_;
+    Game game_;
+    Stage stage_;
+    std::map<std::string, Command> commands_;
+    std::map<std::string, Check> checks_;
+};
+
+}  // namespace nw::playtest

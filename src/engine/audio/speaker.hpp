@@ -7,8 +7,8 @@
 #include "engine/audio/sound_clip.hpp"
 #include "engine/core/math.hpp"
 
-struct ALCdevice;
-struct ALCcontext;
+struct ALCdevice_struct;
+struct ALCcontext_struct;
 
 namespace nw {
 
@@ -34,10 +34,10 @@ public:
     std::vector<float> render(float seconds);
 
 private:
-    Speaker(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    Speaker(ALCdevice_struct* device, ALCcontext_struct* context) : device_(device), context_(context) {}
 
-    ALCdevice* device_;
-    ALCcontext* context_;
+    ALCdevice_struct* device_;
+    ALCcontext_struct* context_;
 };
 
 /// One clip on its way to the speaker, fed a little at a time. It sounds from its first update until it is destroyed.

@@ -51,8 +51,11 @@ public:
     bool cursor_locked = false;
     bool cursor_visible = true;
 
-    /// Queues an event for the next frame.
-    void push(InputEvent event) { queue_.push_back(std::move(event)); }
+    /// Queues one kind of `InputEvent` for the next frame.
+    template <class Event>
+    void push(Event event) {
+        queue_.emplace_back(std::move(event));
+    }
 
     /// A lifted finger is listed once more, as ended.
     const std::vector<Touch>& touches() const { return touches_; }

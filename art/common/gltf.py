@@ -48,8 +48,11 @@ class Writer:
     def accessor(self, values, **extra):
         view = self.add("bufferViews", {"buffer": 0, "byteOffset": len(self.binary), "byteLength": values.nbytes})
         self.binary += values.tobytes() + bytes(-values.nbytes % 4)
-        kind = dict(componentType=FLOAT, type=f"VEC{values.shape[1]}") if values.ndim == 2 else dict(componentType=UNSIGNED_SHORT, type="SCALAR")
+        kind = dict(componentType=FLOAT if values.dtype.kind == "f" else UNSIGNED_SHORT, type=f"VEC{values.shape[1]}" if values.ndim == 2 else "SCALAR")
         return self.add("accessors", dict(bufferView=view, count=len(values), **kind, **extra))
+
+    def material(self, name):
+        return material_json(name, self.texture)
 
     def primitive(self, material, primitive):
         positions, normals = ((vectors[:, (0, 2, 1)] * (1, 1, -1)).astype("<f4") for vectors in primitive[:2])
@@ -57,7 +60,7 @@ class Writer:
                       "NORMAL": self.accessor(normals),
                       "TEXCOORD_0": self.accessor((primitive.uvs * (1, -1) + (0, 1)).astype("<f4"))}
         return {"attributes": attributes, "indices": self.accessor(np.ravel(primitive.triangles).astype("<u2")),
-                "material": self.add("materials", material_json(material, self.texture))}
+                "material": self.add("materials", self.material(material))}
 
     def save(self):
         self.add("buffers", {"byteLength": len(self.binary)})

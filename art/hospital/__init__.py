@@ -1,0 +1,1 @@
+"""Turns a floor plan into a lit building."""

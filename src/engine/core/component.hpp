@@ -75,6 +75,9 @@ public:
     virtual void on_copy(const Component& /*source*/) {}
     /// An animation or a test has written a described field directly.
     virtual void on_fields_written() {}
+    /// After `Object::report_moves`: the object or an ancestor has moved, for the first time since its placement was
+    /// read. It comes in the middle of the move, so it may only take note.
+    virtual void on_moved() {}
 
     virtual void on_trigger_enter(Collider& /*other*/) {}
     virtual void on_trigger_stay(Collider& /*other*/) {}

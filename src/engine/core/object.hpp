@@ -145,6 +145,8 @@ public:
     Vec3 point_to_local(Vec3 point) const;
     /// Changes whenever the object or an ancestor has moved since it was last asked: a cheap test for "still there".
     std::uint32_t placement_version() const;
+    /// From now on its components get `on_moved`, which spares them asking in every frame.
+    void report_moves();
 
 private:
     friend class Directory;
@@ -192,6 +194,7 @@ private:
     bool world_root_ = false;  ///< It has no parent and is not dormant.
     bool kept_ = false;
     bool retired_ = false;
+    bool reports_moves_ = false;
     std::uint64_t order_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

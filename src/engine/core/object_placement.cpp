@@ -1,5 +1,6 @@
 #include <glm/matrix.hpp>
 
+#include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 
 namespace nw {
@@ -8,6 +9,13 @@ void Object::invalidate_placement() {
     if (placement_stale_) return;  // Then its children are stale too.
     placement_stale_ = true;
     for (const auto& child : children_) child->invalidate_placement();
+    if (!reports_moves_) return;
+    for (const auto& component : components_) component->on_moved();
+}
+
+void Object::report_moves() {
+    reports_moves_ = true;
+    to_world();
 }
 
 const Mat4& Object::to_world() const {

@@ -177,6 +177,7 @@ void World::admit(const std::vector<std::shared_ptr<Object>>& objects) {
 }
 
 void World::destroy_roots(const std::function<bool(const Object&)>& chosen) {
+    changing_scene_ = true;
     // All say goodbye before any is gone, so that those handlers still find their partners.
     for (const auto& root : std::vector(roots_)) {
         if (chosen(*root)) root->retire();
@@ -185,6 +186,7 @@ void World::destroy_roots(const std::function<bool(const Object&)>& chosen) {
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         if (chosen(**root)) (*root)->release();
     }
+    changing_scene_ = false;
 }
 
 void World::remove_later(Entity& target, float delay) { removals_.push_back({&target, time_.now + delay}); }

@@ -32,6 +32,8 @@ public:
 
     /// Destroys every root that is not kept across scenes, and brings in the children of the dormant `scene`.
     void replace_scene(Object& scene);
+    /// True while a whole scene's objects are being destroyed.
+    bool changing_scene() const { return changing_scene_; }
     /// Makes roots of dormant objects. All of them are in the world before the first component is created.
     void admit(const std::vector<std::shared_ptr<Object>>& objects);
 
@@ -108,6 +110,7 @@ private:
     bool ticks_changed_ = false;
     std::vector<Removal> removals_;
     std::vector<std::shared_ptr<Entity>> buried_;
+    bool changing_scene_ = false;
     bool paused_ = false;
     bool quit_requested_ = false;
 };

@@ -89,10 +89,10 @@ def draw_sign(pen, sign):
         write_centred(pen, line.strip("".join(ARROWS) + " "), (left + width) / 2, y, size, width - left - (120 if arrow else 36))
 
 
-def weathered(image, name, rust=1.0):
+def weathered(image, name, wear=1.0):
     rng, shape = seeded(name), image.shape[:2]
-    grime = 0.8 + 0.1 * fractal(rng, shape, 60) + 0.07 * fractal(rng, shape, 14, stretch=(1, 9))
-    chips = smoothstep(1.75, 2, fractal(rng, shape, 22))[..., None] * rust
+    grime = 0.8 + wear * (0.09 * fractal(rng, shape, 60) + 0.05 * fractal(rng, shape, 14, stretch=(1, 9)))
+    chips = smoothstep(1.75, 2, fractal(rng, shape, 22))[..., None] * wear**3
     return image * grime[..., None] * (1 - chips) + chips * (0.22, 0.1, 0.05)
 
 
@@ -140,7 +140,7 @@ def floor_map(plan, size=(1024, 1126)):
         draw_opening(pen, opening, *ends)
     pen.set_source_rgb(*BLOOD)
     write_centred(pen, "IN CASE OF FIRE", 190, 60, 36, 320)
-    return weathered(pixels(pen), "map", rust=0.12) * 1.15
+    return weathered(pixels(pen), "map", wear=0.3) * 1.15
 
 
 def draw_room(pen, room, corner, opposite):

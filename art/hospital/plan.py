@@ -1,6 +1,6 @@
 """Reads a floor plan. Everything is in the game's space: metres, x east, y up, z north."""
 from dataclasses import dataclass, field
-from itertools import product
+from itertools import combinations, product
 from pathlib import Path
 from typing import Optional
 
@@ -184,6 +184,9 @@ class Plan:
         source = yaml.safe_load(Path(path).read_text())
         self.name = source["name"]
         self.rooms = {name: Room(name, **{**source["styles"][room.pop("style")], **room}) for name, room in source["rooms"].items()}
+        for first, second in combinations(self.rooms.values(), 2):
+            if (np.maximum(first.at[:2], second.at[:2]) < np.minimum(first.at[2:], second.at[2:])).all() and first.level == second.level:
+                raise ValueError(f"{first.name} and {second.name} overlap")
         self.openings = []
         for first, second in source.get("arches", []):
             self._add_arch(facing_walls(self.rooms[first], self.rooms[second]))

@@ -5,6 +5,7 @@
 #include "engine/core/schema.hpp"
 #include "engine/store/store.hpp"
 #include "ingame/sole_instance.hpp"
+#include "ingame/stored_keys.hpp"
 
 namespace nw {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 constexpr float kCountdownStep = 0.3F;
 
 constexpr std::array<std::pair<std::string_view, int>, 13> kStoredDefaults{{
-    {"Wyn_Heart", 0},
-    {"Wyn_Coin", 10},
+    {kHeartKey, 0},
+    {kCoinKey, 10},
     {"Wyn_First_Play", 1},
     {"Wyn_Freecoin", 0},
     {"Wyn_Freecoin_Init", 0},
@@ -23,8 +24,8 @@ constexpr std::array<std::pair<std::string_view, int>, 13> kStoredDefaults{{
     {"Wyn_Buy_3000coin_00", 0},
     {"Wyn_Buy_Full_Charge", 0},
     {"Wyn_Buy_Stamina", 1},
-    {"Wyn_Buy_Stamina_Num", 1},
-    {"Wyn_Brightness", 1},
+    {kStaminaUpgradesKey, 1},
+    {kBrightnessKey, 1},
 }};
 
 struct Preset {
@@ -42,8 +43,8 @@ void ZelDataManager::describe(Schema<ZelDataManager>& schema) {
     schema.add(MEMBERS(TestGame, BonusTime_Max, BonusTime, countingSpeed, BonusCount_End, HeartTime_Max, HeartTime,
                        countingSpeed2, HeartCount_End, RestartCount_Max, RestartCount_Cur, AdvStartCount_Max,
                        AdvStartCount_Cur, AdvTime_Start, AdvTime_Max, AdvTime, timespeed));
-    schema.add(MEMBERS(HadKeyCount, key_Master, Key_A, Key_B, Key_C, Key_D, Key_E, Key_F, Key_G, Key_Tutorial,
-                       PaperCheckArc));
+    schema.add(
+        MEMBERS(HadKeyCount, key_Master, Key_A, Key_B, Key_C, Key_D, Key_E, Key_F, Key_G, Key_Tutorial, PaperCheckArc));
     schema.add(MEMBERS(Difficulty_Num, b_Get_Camera, b_Get_FlashLight, Battery_Num, BN_DecreaseSpeed,
                        ADD_StaminaToDecrease_Num, Controll_LR, b_GameOver, Diff_X_Num, MaxHealth, Locker_In,
                        b_Get_BatteryFullCharge, Get_Paper_Count, b_Other_Screen, b_FirstMenuSet, b_SurvivalMode,
@@ -68,7 +69,7 @@ void ZelDataManager::on_create() {
 }
 
 void ZelDataManager::on_start() {
-    ADD_StaminaToDecrease_Num = store().get_int("Wyn_Buy_Stamina_Num");
+    ADD_StaminaToDecrease_Num = store().get_int(kStaminaUpgradesKey);
     BonusTime = BonusTime_Max;
     Bonus_CountStart();
     HeartTime = HeartTime_Max;

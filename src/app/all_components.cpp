@@ -1,13 +1,21 @@
 #include "app/all_components.hpp"
 
+#include "engine/animation/components.hpp"
 #include "engine/audio/components.hpp"
+#include "engine/navigation/components.hpp"
+#include "engine/physics/components.hpp"
+#include "engine/physics2d/components.hpp"
 #include "ingame/components.hpp"
 #include "localisation/components.hpp"
 
 namespace nw {
 
 void register_all_components(Registry& registry) {
+    animation::register_components(registry);
     audio::register_components(registry);
+    navigation::register_components(registry);
+    physics::register_components(registry);
+    physics2d::register_components(registry);
     ingame::register_components(registry);
     localisation::register_components(registry);
 }

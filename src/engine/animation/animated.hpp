@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.hpp"
+#include "engine/core/resources.hpp"
 
 namespace nw {
 
@@ -22,7 +23,7 @@ protected:
     /// Asks for `advance` in every frame, until that returns false or the component stops running.
     void wake();
     /// The objects and fields that the clips move. Their values at the first call are the rest pose.
-    Rig& rig(const ClipSet& clips);
+    Rig& rig(const Asset<ClipSet>& clips);
 
 private:
     friend class AnimationSystem;
@@ -30,6 +31,7 @@ private:
     virtual bool advance(float delta) = 0;
 
     bool awake_ = false;
+    Asset<ClipSet> rigged_clips_;
     std::unique_ptr<Rig> rig_;
 };
 

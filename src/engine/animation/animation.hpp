@@ -8,6 +8,8 @@
 
 namespace nw {
 
+class DueEvents;
+
 /// How one `Animation` plays one of its clips. The public fields may be written at any time.
 class ClipState {
 public:
@@ -27,6 +29,8 @@ private:
     friend class Animation;
 
     void fade_to(float weight, float seconds);
+    void advance(float delta, DueEvents& events);
+    bool is_over() const;
     void stop();
 
     const Clip* clip_;
@@ -67,14 +71,13 @@ public:
     ClipState& state(std::string_view name);
 
 private:
-    void on_create() override;
     void on_enable() override;
     void on_disable() override { stop(); }
     bool advance(float delta) override;
 
     void play_named(const std::string& name) { play(name); }
-    void begin(ClipState& chosen, float weight, float seconds);
 
+    Asset<ClipSet> stated_clips_;  ///< The set that the states were made for.
     std::vector<ClipState> states_;
 };
 

@@ -39,6 +39,10 @@ private:
         float time = 0;
         float weight = 1;
         bool fresh = true;
+
+        /// For a state that plays backwards, from the clip's end.
+        float clip_time() const { return state->speed < 0 ? state->clip->length - time : time; }
+        bool has_ended() const { return !state->clip || time >= state->clip->length; }
     };
 
     void on_enable() override;
@@ -46,12 +50,14 @@ private:
     bool advance(float delta) override;
 
     void enter(const StateMachine::State& state, float fade);
-    bool take_transition();
+    void take_transition();
     bool try_transition(const StateMachine::Transition& transition);
     bool holds(const StateMachine::Test& test) const;
+    bool uses_trigger(const StateMachine::Test& test) const;
     void fade_in_current(float delta);
 
     std::map<std::string, float, std::less<>> values_;
+    Asset<StateMachine> entered_;    ///< The controller whose states are showing.
     std::vector<Playback> showing_;  ///< The current state is last.
     std::string state_name_;
     float fade_ = 0;

@@ -13,7 +13,7 @@ enum class Wrap { Once, Loop, PingPong, Hold };
 
 /// The keys of one property of one object.
 struct Track {
-    /// `Move` and `Turn` are relative to the object's placement when the animation was created.
+    /// `Move` and `Turn` are relative to the object's placement before its first clip played.
     enum class Property { Position, Rotation, Euler, Scale, Move, Turn, Active, Field };
     enum class Ease { Smooth, Linear, Step };
 

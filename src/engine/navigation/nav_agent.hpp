@@ -39,8 +39,8 @@ private:
 
     bool plan();
     float path_length() const;
-    void adjust_pace(float delta);
-    Vec3 advance(float distance);
+    void adjust_pace(float way_to_go, float delta);
+    void advance(float distance);
     void face_heading(float delta);
 
     std::optional<Vec3> destination_;

@@ -4,6 +4,8 @@
 
 namespace nw {
 
+class CapsuleMover;
+
 /// A capsule that walks: it slides along walls, climbs stairs, keeps to the ground and falls off edges.
 /// By default its object's origin is at its feet. Moving the object puts it there at once.
 class CharacterController : public CapsuleCollider {
@@ -25,8 +27,8 @@ public:
 
 private:
     Vec3 take_knock_back(float delta);
-    void follow_ground(Vec3& feet, float delta);
-    float eased_height(float shown, float ground, float delta) const;
+    void follow_ground(const CapsuleMover& mover, Vec3& feet, float delta);
+    void ease_over_steps(float climb, float delta);
 
     Vec3 velocity_{0};
     float rise_speed_ = 0;

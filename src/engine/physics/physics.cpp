@@ -1,0 +1,35 @@
+#include "engine/physics/physics.hpp"
+
+#include "engine/physics/contacts.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace nw {
+namespace {
+
+constexpr float kLongestRay = 1000;
+
+}  // namespace
+
+std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
+    length = std::min(length, kLongestRay);
+    const Vec3 end = ray.at(length);
+    std::optional<RayHit> nearest;
+    for (Collider* collider : physics_world().colliders_in(glm::min(ray.origin, end), glm::max(ray.origin, end))) {
+        if (!layers.has(collider->object().layer())) continue;
+        if (triggers == Triggers::Ignore && collider->is_trigger()) continue;
+        if (auto hit = cast_at(*collider, ray, nearest ? nearest->distance : length)) nearest = std::move(hit);
+    }
+    return nearest;
+}
+
+void ignore_collisions(Collider& a, Collider& b) {
+    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        std::erase_if(own->proxy().ignored, [&](const Ref<Collider>& known) { return !known || known == other; });
+        own->proxy().ignored.emplace_back(other);
+        own->reshape();  // Drops the contacts that Bullet remembers.
+    }
+}
+
+void ignore_layer_collisions(int layer_a, int layer_b) { physics_world().separate_layers(layer_a, layer_b); }
+
+}  // namespace nw

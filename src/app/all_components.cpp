@@ -5,6 +5,8 @@
 #include "engine/navigation/components.hpp"
 #include "engine/physics/components.hpp"
 #include "engine/physics2d/components.hpp"
+#include "engine/ui/components.hpp"
+#include "extras/components.hpp"
 #include "ingame/components.hpp"
 #include "localisation/components.hpp"
 
@@ -16,8 +18,10 @@ void register_all_components(Registry& registry) {
     navigation::register_components(registry);
     physics::register_components(registry);
     physics2d::register_components(registry);
+    ui::register_components(registry);
     ingame::register_components(registry);
     localisation::register_components(registry);
+    extras::register_components(registry);
 }
 
 }  // namespace nw

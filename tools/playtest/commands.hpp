@@ -7,6 +7,7 @@ namespace nw::playtest {
 void add_setup_commands(Playtest& test);
 void add_time_commands(Playtest& test);
 void add_checks(Playtest& test);
+void add_widget_commands(Playtest& test);
 
 /// Makes the two objects that hold the run's state, with the normal difficulty, unless the game has made them.
 void ensure_state_objects();

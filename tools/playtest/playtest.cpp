@@ -42,6 +42,7 @@ Playtest::Playtest(const Options& options) : options_(completed(options, scratch
     add_setup_commands(*this);
     add_time_commands(*this);
     add_checks(*this);
+    add_widget_commands(*this);
 }
 
 void Playtest::run(const std::string& script, const std::string& name) {

@@ -2,13 +2,10 @@
 
 #include <functional>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/event.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer.hpp"
-
-namespace nw {
-class SoundClip;
-}
 
 namespace nw::ui {
 
@@ -20,7 +17,7 @@ public:
     Event on_press;
     Event on_release;
     Event on_hover;
-    Asset<SoundClip> sound;        ///< Of a click.
+    Sound sound;        ///< Of a click.
     Asset<Texture> hover_texture;  ///< Fades in over `texture` under the mouse or a finger.
     Color pressed_tint{0.72F, 0.66F, 0.62F, 1};
     Color disabled_tint{0.6F, 0.6F, 0.6F, 0.55F};
@@ -50,7 +47,7 @@ private:
 };
 
 /// Hands buttons' sounds to the game, which knows the player's sound options. Until then they play as they are.
-void set_click_player(std::function<void(const Asset<SoundClip>&)> play);
+void set_click_player(std::function<void(const Sound&)> play);
 
 /// Tells code of the touches on its object's widget, which it leaves looking as it does.
 class PointerListener : public Component, public PointerHandler {

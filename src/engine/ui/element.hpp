@@ -33,10 +33,6 @@ class Element : public Component {
 private:
     friend class Layout;
 
-    inline Color tinted(Color color, Color tint) {
-        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-    }
-
     /// Once a frame while it runs, parents before children.
     virtual void arrange(Setting& setting) = 0;
 };

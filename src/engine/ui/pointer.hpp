@@ -36,7 +36,9 @@ Ref<Object> object_under_pointer();
 Ref<Object> selected_object();
 void select(const Ref<Object>& object);
 
-/// The object that would take a touch at that pixel as things stand now, or an unset reference.
+/// The object that would take a touch at that pixel, or an unset reference. It goes by the last frame's layout.
 Ref<Object> object_at(Vec2 screen_point);
+/// Brings that layout up to date ahead of the frame.
+void lay_out();
 
 }  // namespace nw::ui

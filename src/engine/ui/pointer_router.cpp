@@ -98,6 +98,10 @@ void PointerRouter::cancel(int finger) {
         tell(press->handlers, &PointerHandler::on_pointer_up, press->pointer);
 }
 
+void PointerRouter::cancel_all() {
+    while (!presses_.empty()) cancel(presses_.back().pointer.finger);
+}
+
 void PointerRouter::hover(std::optional<Vec2> mouse) {
     const Ref<Object> now = mouse ? layout_.object_at(*mouse) : Ref<Object>();
     if (now == hovered_) return;

@@ -20,6 +20,7 @@ public:
     void release(int finger, Vec2 position);
     /// Ends the touch without a click.
     void cancel(int finger);
+    void cancel_all();
     /// Once a frame, with where the mouse is while it is free.
     void hover(std::optional<Vec2> mouse);
 

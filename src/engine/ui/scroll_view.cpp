@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/schema.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace nw::ui {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kFlingDecay = 4;  // Per second.
 constexpr float kSpeedSmoothing = 0.5F;
+constexpr float kWheelStep = 60;
 constexpr float kRestingSpeed = 4;  // Units a second.
 
 /// The nearest offset to `wanted` that leaves no gap at either end. Content that fits may not leave the window.
@@ -23,9 +25,11 @@ float held_to(float wanted, float to_low_end, float to_high_end) {
 void ScrollView::describe(Schema<ScrollView>& schema) { schema.add(MEMBERS(horizontal, vertical, margin)); }
 
 Rect ScrollView::bounds() {
-    if (std::exchange(bounds_stale_, false)) bounds_ = widget_bounds(object(), object()).value_or(Rect());
+    if (std::exchange(bounds_stale_, false)) bounds_ = measure_content();
     return bounds_;
 }
+
+Rect ScrollView::measure_content() { return widget_bounds(object(), object()).value_or(Rect()); }
 
 void ScrollView::scroll_by(Vec2 offset) {
     Object& content = object();
@@ -57,7 +61,16 @@ void ScrollView::on_pointer_drag(const Pointer& pointer) {
 
 void ScrollView::on_pointer_up(const Pointer& /*pointer*/) { held_ = false; }
 
+void ScrollView::follow_wheel() {
+    if (input().mouse_wheel() == 0) return;
+    const Ref<Object> pointed_at = object_under_pointer();
+    if (!pointed_at || !pointed_at->is_within(object())) return;
+    invalidate_bounds();
+    scroll_by((vertical ? Vec2(0, -1) : Vec2(1, 0)) * input().mouse_wheel() * kWheelStep);
+}
+
 void ScrollView::on_update() {
+    follow_wheel();
     const float delta = unscaled_delta_time();
     const Vec2 dragged = std::exchange(dragged_, Vec2(0));
     if (delta <= 0) return;
@@ -70,7 +83,6 @@ void ScrollView::on_update() {
 }
 
 void ScrollView::arrange(Setting& setting) {
-    if (std::exchange(known_children_, object().child_count()) != object().child_count()) invalidate_bounds();
     setting.clip_to(transformed(object().parent()->to_world(), frame_of(object())));
 }
 

@@ -15,9 +15,9 @@ public:
 
     static void describe(Schema<ScrollView>& schema);
 
-    /// The extent of the content in its object's space: that of the widgets on and below it.
-    virtual Rect bounds();
-    /// It does this itself whenever a child comes or goes, and at each touch.
+    /// The extent of the content in its object's space, measured again only after `invalidate_bounds`.
+    Rect bounds();
+    /// It does this itself at each touch.
     void invalidate_bounds() { bounds_stale_ = true; }
     /// Moves the content, as far as it can go.
     void scroll_by(Vec2 offset);
@@ -26,18 +26,18 @@ public:
     void on_pointer_drag(const Pointer& pointer) override;
     void on_pointer_up(const Pointer& pointer) override;
 
-protected:
-    Rect bounds_;
-    bool bounds_stale_ = true;
-
 private:
+    /// The rectangle around the widgets on and below its object.
+    virtual Rect measure_content();
+    void follow_wheel();
     void on_update() override;
     void arrange(Setting& setting) override;
 
+    Rect bounds_;
+    bool bounds_stale_ = true;
     Vec2 velocity_{0};
     Vec2 dragged_{0};  ///< In this frame.
     bool held_ = false;
-    int known_children_ = 0;
 };
 
 }  // namespace nw::ui

@@ -4,10 +4,6 @@
 #include "engine/ui/layout.hpp"
 #include "engine/ui/pointer_router.hpp"
 
-namespace nw {
-class Registry;
-}
-
 namespace nw::ui {
 
 /// Lays the canvases out once a frame, and hands the next frame's touches to what the player saw.
@@ -18,12 +14,11 @@ public:
 
 private:
     void dispatch_events() override;
+    void on_app_pause(bool paused) override;
     void prepare_drawing() override { layout_.update(); }
 
     Layout layout_;
     PointerRouter router_{layout_};
 };
-
-void register_components(Registry& registry);
 
 }  // namespace nw::ui

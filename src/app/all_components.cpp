@@ -9,6 +9,7 @@
 #include "extras/components.hpp"
 #include "ingame/components.hpp"
 #include "localisation/components.hpp"
+#include "services/components.hpp"
 
 namespace nw {
 
@@ -22,6 +23,7 @@ void register_all_components(Registry& registry) {
     ingame::register_components(registry);
     localisation::register_components(registry);
     extras::register_components(registry);
+    services::register_components(registry);
 }
 
 }  // namespace nw

@@ -2,9 +2,12 @@
 
 #include "app/all_components.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
+#include "platform/desktop/desktop.hpp"
+#include "services/service_state.hpp"
 
 namespace nw {
 
@@ -17,6 +20,16 @@ Game::Game(const GameOptions& options) : world_(options.seed) {
     world_.add_system<Scenes>();
     world_.add_system<Input>();
     world_.add_system<Mixer>(options.sound);
+    set_up_platform(options);
+}
+
+void Game::set_up_platform(const GameOptions& options) {
+    Config settings = Config::load(options.config_file);
+    platform::Platform platform = world_.add_system<desktop::Desktop>().make_platform(settings, options.home);
+    if (options.adapt_platform) options.adapt_platform(platform);
+    world_.add_system<Host>(std::move(settings), std::move(platform));
+    world_.add_system<ServiceState>();
+    if (config().ads.removed) store().set_int("Buy_Advertisement_Del", 1);
 }
 
 Game::~Game() { world_.announce_quit(); }
@@ -24,9 +37,22 @@ Game::~Game() { world_.announce_quit(); }
 void Game::launch() { scenes().load_now(scenes().name_at(0)); }
 
 void Game::frame(float real_time, const std::function<void()>& draw) {
-    if (!world_.paused()) world_.step(real_time, draw);
+    if (in_background_) return;
+    update_pause();
+    if (!world_.paused()) {
+        world_.step(real_time, draw);
+    } else if (draw) {
+        draw();
+    }
+    system_of<desktop::Desktop>().advance(real_time);
+    update_pause();
 }
 
-void Game::set_in_background(bool in_background) { world_.set_paused(in_background); }
+void Game::set_in_background(bool in_background) {
+    in_background_ = in_background;
+    update_pause();
+}
+
+void Game::update_pause() { world_.set_paused(in_background_ || system_of<desktop::Desktop>().covers_game()); }
 
 }  // namespace nw

@@ -10,6 +10,10 @@
 
 namespace nw {
 
+namespace platform {
+struct Platform;
+}
+
 struct GameOptions {
     /// Later folders are searched first.
     std::vector<std::filesystem::path> asset_folders;
@@ -20,6 +24,8 @@ struct GameOptions {
     glm::ivec2 screen_size{1280, 720};
     SoundOutput sound = SoundOutput::None;
     std::uint64_t seed = 1;
+    /// May put fakes in place of parts of the desktop's platform.
+    std::function<void(platform::Platform&)> adapt_platform;
 };
 
 /// The whole game, assembled: the same for a player's window, for playtest and for the tests.
@@ -32,12 +38,16 @@ public:
 
     /// Loads the first scene. Throws when it cannot be loaded.
     void launch();
-    /// Runs one frame, unless the app is paused.
+    /// Runs one frame: of the game, or of the full-screen ad that has paused it. In the background it does nothing.
     void frame(float real_time, const std::function<void()>& draw = {});
     void set_in_background(bool in_background);
 
 private:
+    void set_up_platform(const GameOptions& options);
+    void update_pause();
+
     World world_;
+    bool in_background_ = false;
 };
 
 }  // namespace nw

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/schema.hpp"
+#include "engine/host/host.hpp"
 #include "engine/store/store.hpp"
 #include "ingame/sole_instance.hpp"
 #include "ingame/stored_keys.hpp"
@@ -63,6 +64,7 @@ void ZelDataManager::apply_preset(Difficulty difficulty) {
 
 void ZelDataManager::on_create() {
     for (const auto& [key, value] : kStoredDefaults) store().seed_int(key, value);
+    device().keep_screen_awake(true);
     become_sole_instance(*this, Instance);
     BonusTime = BonusTime_Max;
     Bonus_CountStart();

@@ -7,6 +7,7 @@
 
 #include "app/locations.hpp"
 #include "engine/scene/scenes.hpp"
+#include "platform/platform.hpp"
 #include "playtest/commands.hpp"
 
 namespace nw::playtest {
@@ -37,12 +38,23 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(path_, ignored);
 }
 
-Playtest::Playtest(const Options& options) : options_(completed(options, scratch_.path())), game_(options_.game) {
+Playtest::Playtest(const Options& options)
+    : options_(completed(options, scratch_.path())), game_(on_scripted_device(options_.game)) {
     scenes().wait_for_workers = true;
     add_setup_commands(*this);
     add_time_commands(*this);
+    add_device_commands(*this);
     add_checks(*this);
     add_widget_commands(*this);
+}
+
+GameOptions Playtest::on_scripted_device(GameOptions options) {
+    options.adapt_platform = [this](platform::Platform& platform) {
+        platform.device = device_ = std::make_shared<ScriptedDevice>(platform.device->data_folder());
+        platform.analytics = analytics_ = std::make_shared<RecordedAnalytics>(platform.analytics);
+        if (options_.game.adapt_platform) options_.game.adapt_platform(platform);
+    };
+    return options;
 }
 
 void Playtest::run(const std::string& script, const std::string& name) {
@@ -71,7 +83,8 @@ void Playtest::run_line(std::string_view line) {
 
 void Playtest::expect_no_faults() const {
     const std::vector<std::string> faults = log_.unclaimed_errors();
-    if (!faults.empty()) throw Failure(fmt::format("expected no fault, found {}; the first: {}", faults.size(), faults[0]));
+    if (!faults.empty())
+        throw Failure(fmt::format("expected no fault, found {}; the first: {}", faults.size(), faults[0]));
 }
 
 Verdict Playtest::judge(Words words) {

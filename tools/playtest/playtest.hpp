@@ -8,6 +8,7 @@
 
 #include "app/game.hpp"
 #include "engine/core/log.hpp"
+#include "playtest/scripted_device.hpp"
 #include "playtest/stage.hpp"
 #include "playtest/words.hpp"
 
@@ -67,13 +68,18 @@ public:
     Game& game() { return game_; }
     Stage& stage() { return stage_; }
     log::Recorder& log() { return log_; }
+    ScriptedDevice& device() { return *device_; }
+    RecordedAnalytics& analytics() { return *analytics_; }
 
 private:
+    GameOptions on_scripted_device(GameOptions options);
     void run_line(std::string_view line);
 
     TemporaryFolder scratch_;
     Options options_;
     log::Recorder log_;
+    std::shared_ptr<ScriptedDevice> device_;
+    std::shared_ptr<RecordedAnalytics> analytics_;
     Game game_;
     Stage stage_;
     std::map<std::string, Command> commands_;

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,10 +52,13 @@ public:
     bool cursor_locked = false;
     bool cursor_visible = true;
 
+    /// Sees each event as it arrives, even while the app is paused. One that it answers true to never reaches the game.
+    std::function<bool(const InputEvent&)> intercept;
+
     /// Queues one kind of `InputEvent` for the next frame.
     template <class Event>
     void push(Event event) {
-        queue_.emplace_back(std::move(event));
+        if (!intercept || !intercept(event)) queue_.emplace_back(std::move(event));
     }
 
     /// A lifted finger is listed once more, as ended.

@@ -1,0 +1,186 @@
+#include "services/fb_app.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/core/type_name.hpp"
+#include "engine/core/workers.hpp"
+#include "engine/host/host.hpp"
+#include "services/attempt.hpp"
+#include "services/fb_messaging.hpp"
+#include "services/fb_storage.hpp"
+#include "services/short_pause.hpp"
+#include "services/vyr_util.hpp"
+
+namespace nw::inline Vyr {
+namespace {
+
+using platform::Cloud;
+
+/// A version this far ahead is meant for a later edition of the app.
+constexpr std::int64_t kForeignVersionGap = 1'000'000;
+
+/// Guards `loadImageList` and the two image counts, so that exactly one download finds itself the last.
+std::mutex images_lock;
+
+/// How far an update has raised the current catalogue's version ahead of its entries.
+std::atomic<int> unearned_versions = 0;
+
+void on_dependencies_checked(const Job<Cloud::Status>& check) {
+    FBApp::isFBAppFinished = true;
+    const Cloud::Status status = check.result();
+    if (status != Cloud::Status::Available) {
+        log::error("The cloud app cannot be used: {}", kEnumNames<Cloud::Status>.at(static_cast<std::size_t>(status)));
+        return;
+    }
+    FBApp::fbApp = &cloud();
+    FBApp::fbAppReady = true;
+    FBApp::IsCompleted = true;
+    if (device().kind() == platform::Kind::Android) FBMessaging::Init();
+    FBStorage::Init();
+    log::warning("The cloud app is ready");
+}
+
+void save_catalogue() {
+    const int unearned = unearned_versions.exchange(0);
+    if (const auto downloaded = FBApp::downfeaturedJson.get()) {
+        FeaturedJson catalogue = *downloaded;
+        catalogue.DEL_AOS_IMG.clear();
+        FBApp::curfeaturedJson.set(std::move(catalogue));
+    } else {
+        // The old entries keep their old number, so that the next launch asks for the new list again.
+        FBApp::curfeaturedJson.update([&](FeaturedJson& catalogue) { catalogue.VERCODE -= unearned; });
+    }
+    VyrUtil::SaveJsonFile(VyrUtil::catalogue_file(), to_json(*FBApp::curfeaturedJson.get()));
+    FBApp::isDownLoadFinished = true;
+}
+
+std::vector<std::string> new_image_names() {
+    const auto current = FBApp::curfeaturedJson.get();
+    const auto downloaded = FBApp::downfeaturedJson.get();
+    std::vector<std::string> names;
+    if (!downloaded) return names;
+    for (const PACKAGE& entry : downloaded->PACKAGE) {
+        const bool known = std::ranges::count(current->PACKAGE, entry.IMG_URL, &PACKAGE::IMG_URL) > 0;
+        if (!known && !entry.IMG_URL.empty()) names.push_back(entry.IMG_URL);
+    }
+    return names;
+}
+
+/// Changes the counts under the lock, and ends the update when that leaves no image to wait for.
+template <class Change>
+void count_images(Change change) {
+    std::unique_lock hold(images_lock);
+    change();
+    const bool complete = VyrUtil::curImageCount == VyrUtil::downImageCount;
+    hold.unlock();
+    if (complete) FBApp::CallBackVerCode();
+}
+
+void apply_priorities(FeaturedJson& catalogue) {
+    const auto list = FBApp::listJson.get();
+    for (const LISTPACKAGE& ranked : list->PACKAGE) {
+        const auto entry = std::ranges::find(catalogue.PACKAGE, ranked.IMG_URL, &PACKAGE::IMG_URL);
+        if (entry != catalogue.PACKAGE.end()) entry->PRIORITY = ranked.PRIORITY;
+    }
+}
+
+}  // namespace
+
+void FBApp::Init() {
+    LOCAL_URL = device().data_folder().string();
+    SCREEN_MODE = "Image_" + CheckScreenMode() + "/";
+    VyrUtil::packageName = config().package;
+    downfeaturedJson.clear();
+    VyrUtil::LoadSetting();
+    Job<Cloud::Status>::run([] { return cloud().check_dependencies(); }).then(on_dependencies_checked);
+}
+
+void FBApp::CheckVerCode() {
+    attempt("Exception CallBackFBAppInit :", [] { FBStorage::DownloadByte("VyrVerCode.json", FBStorage::VERCODE); });
+}
+
+void FBApp::CallBackVerCode() {
+    attempt("Exception CallBackVerCode :", [] {
+        const int remote = vercodeJson->VERCODE;
+        const std::int64_t gap = std::int64_t{remote} - curfeaturedJson->VERCODE;
+        log::warning("VERCODE Dif :{}", gap);
+        if (gap <= 0) {
+            save_catalogue();
+        } else if (gap < kForeignVersionGap) {
+            unearned_versions += static_cast<int>(gap);
+            curfeaturedJson.update([&](FeaturedJson& catalogue) { catalogue.VERCODE = remote; });
+            DoVerUpGrade(remote);
+        }
+    });
+}
+
+void FBApp::DoVerUpGrade(int vercode) {
+    attempt("Exception DoVerUpGrade :", [&] {
+        const std::string base = std::filesystem::path(VyrUtil::JSON_FILE).stem();
+        const std::string suffix = vercode == kNoVersion ? "_all.json" : fmt::format("_{}.json", vercode);
+        FBStorage::DownloadByte(base + suffix, FBStorage::VER_JSON);
+    });
+}
+
+void FBApp::CallBackVerUpJson() {
+    const std::vector<std::string> names = new_image_names();
+    count_images([&] {
+        VyrUtil::downImageCount = static_cast<int>(names.size());
+        VyrUtil::curImageCount = 0;
+    });
+    for (const std::string& name : names) {
+        log::warning("pac.IMG_URL :{}", name);
+        const auto download = [&] { FBStorage::DownloadLocal(name, true, FBStorage::VER_IMAGE); };
+        if (!attempt("Exception CallBackVerUpJson :", download)) count_images([] { --VyrUtil::downImageCount; });
+    }
+}
+
+void FBApp::CallBackAddImage(const std::string& sImage) {
+    if (!sImage.empty()) log::info("loadImageList loadImageList  : {}", sImage);
+    count_images([&] {
+        if (!sImage.empty()) loadImageList.push_back(sImage);
+        ++VyrUtil::curImageCount;
+    });
+}
+
+void FBApp::CallBackDownLoadImgaeFinished() {
+    log::info("isDownLoadFinished {}", isDownLoadFinished.load());
+    for (const std::string& name : loadImageList) {
+        attempt("Exception :", [&] { curTexture.push_back({name, VyrUtil::LoadImageFile(name)}); });
+    }
+    after_short_pause([] { isUpgradeFinished = true; });
+}
+
+void FBApp::CallBackListCode() {
+    const int remote = vercodeJson->LISTCODE;
+    const std::int64_t gap = std::int64_t{remote} - curfeaturedJson->LISTCODE;
+    log::warning("vercodeJson.LISTCODE  - curfeaturedJson.LISTCODE :{}", gap);
+    if (gap != 0 && remote != kNoVersion) {
+        FBStorage::DownloadByte(fmt::format("List_Json_{}.json", remote), FBStorage::VER_LIST);
+    } else {
+        finish_priority_step();
+    }
+}
+
+void FBApp::finish_priority_step() {
+    attempt("listJson.PACKAGE e :", [] { curfeaturedJson.update(apply_priorities); });
+    attempt("Exception CallBackListCode :", save_catalogue);
+}
+
+void FBApp::reset() {
+    fbApp = nullptr;
+    curfeaturedJson.set({});
+    downfeaturedJson.set({});
+    listJson.set({});
+    vercodeJson.set({});
+    curTexture.clear();
+    loadImageList.clear();
+    BigAdList.clear();
+    SmallAdList.clear();
+    fbAppReady = IsCompleted = isDownLoadFinished = isFBAppFinished = isUpgradeFinished = isStorage = false;
+    unearned_versions = 0;
+}
+
+}  // namespace nw::inline Vyr

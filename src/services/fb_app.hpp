@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "services/card_image.hpp"
+#include "services/catalogue.hpp"
+#include "services/published.hpp"
+
+namespace nw::platform {
+class Cloud;
+}
+
+namespace nw::inline Vyr {
+
+/// Starts the back end and keeps the promotion catalogue up to date.
+///
+/// A launch goes: `Init`, the dependency check, the local catalogue (see `VyrUtil`), `CallBackFBAppInit`, the version
+/// step, and when there is a newer catalogue its list and new images; then the save step. The steps after a download
+/// run on workers. Each flag is raised after the state that it announces, and the start-up scene polls them.
+class FBApp {
+public:
+    /// What `VERCODE` and `LISTCODE` of `vercodeJson` hold when the bucket has nothing to offer.
+    static constexpr int kNoVersion = -1;
+
+    static inline std::atomic<platform::Cloud*> fbApp = nullptr;
+    static inline Published<FeaturedJson> curfeaturedJson;
+    static inline Published<FeaturedJson> downfeaturedJson;
+    static inline Published<ListJson> listJson;
+    static inline Published<VerCodeJson> vercodeJson;
+    static inline std::vector<textureList> curTexture;     ///< Main thread only.
+    static inline std::vector<std::string> loadImageList;  ///< The images that this run has downloaded.
+    static inline std::vector<AdList> BigAdList, SmallAdList;
+    static inline std::atomic<bool> fbAppReady = false;
+    static inline std::atomic<bool> IsCompleted = false;  ///< The version check may start.
+    static inline std::string LOCAL_URL;
+    static inline std::string SCREEN_MODE;
+    static inline std::atomic<bool> isDownLoadFinished = false;  ///< The save step has run.
+    static inline std::atomic<bool> isFBAppFinished = false;     ///< The dependency check has ended, well or not.
+    static inline std::atomic<bool> isUpgradeFinished = false;   ///< The downloaded images are loaded.
+    static inline std::atomic<bool> isStorage = false;
+
+    static void Init();
+    static std::string CheckScreenMode() { return "Portrait"; }
+    static void SetDestroyAll() {}
+
+    static void CallBackFBAppInit() { CheckVerCode(); }
+    static void CheckVerCode();
+    /// Starts an update when the bucket's version is newer, and otherwise saves the catalogue, which also ends one.
+    static void CallBackVerCode();
+    static void DoVerUpGrade(int vercode);
+    static void CallBackVerUpJson();
+    static void CallBackAddImage(const std::string& sImage);
+    static void CallBackDownLoadImgaeFinished();
+
+    /// Fetches the priority list when its code has changed, applies it and saves the catalogue.
+    static void CallBackListCode();
+    /// The rest of that step once the fetch has ended. It never fetches again, whatever the list turned out to be.
+    static void finish_priority_step();
+
+    /// Builds the two card lists, unless either has an entry already.
+    static void CallAdList();
+
+    /// Back to how a process starts.
+    static void reset();
+};
+
+}  // namespace nw::inline Vyr

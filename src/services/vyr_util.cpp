@@ -1,0 +1,162 @@
+#include "services/vyr_util.hpp"
+
+#include <filesystem>
+
+#include "engine/core/resources.hpp"
+#include "engine/core/workers.hpp"
+#include "engine/host/files.hpp"
+#include "services/attempt.hpp"
+#include "services/fb_app.hpp"
+
+namespace nw::inline Vyr {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kJson = ".json";
+const std::string kPng = ".png";
+
+std::string cache_folder() { return FBApp::LOCAL_URL + "/" + VyrUtil::VYR_PATH; }
+std::string marker_file() { return cache_folder() + "CopyDirectory.json"; }
+
+std::string without(std::string text, const std::string& part) {
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+    return text;
+}
+
+fs::path json_path(fs::path file) { return file.replace_filename(without(file.filename(), kJson) + kJson); }
+
+void make_image_folders() {
+    fs::create_directories(cache_folder() + "Image_Portrait");
+    fs::create_directories(cache_folder() + "Image_Landscape");
+}
+
+void keep_under_own_name(const std::shared_ptr<const CardImage>& image) {
+    FBApp::curTexture.push_back({image->name + kPng, image});
+}
+
+}  // namespace
+
+std::string VyrUtil::catalogue_file() { return cache_folder() + JSON_FILE; }
+
+std::string VyrUtil::image_file(const std::string& name) {
+    if (name.empty() || !is_plain_file_name(name)) throw Fault(fmt::format("not a plain file name: {}", name));
+    return cache_folder() + FBApp::SCREEN_MODE + name;
+}
+
+void VyrUtil::LoadSetting() {
+    isCopyDirectory = 0;
+    attempt("Exception   isCopyDirectory~~~~~~~   ",
+            [] { isCopyDirectory = from_json<CopyDirectory>(LoadJsonFile(marker_file())).isCopyDirectory; });
+    log::warning("isCopyDirectory~~~~~~~   {}", isCopyDirectory);
+}
+
+void VyrUtil::SaveSetting() {
+    if (!copy_succeeded_) return;
+    ++isCopyDirectory;
+    attempt("Exception   SaveSetting   ", [] { SaveJsonFile(marker_file(), to_json(CopyDirectory{isCopyDirectory})); });
+}
+
+void VyrUtil::CopyVyrDireectory() {
+    copy_succeeded_ = attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", [] {
+        fs::create_directories(cache_folder());
+        const std::string seed = LoadResourceTextfile(JSON_FILE);
+        SaveJsonFile(catalogue_file(), seed);
+        FBApp::curfeaturedJson.set(FeaturedJson::parse(seed));
+        log::warning(" FBApp.curfeaturedJson.VERCODE        {}", FBApp::curfeaturedJson->VERCODE);
+        make_image_folders();
+    });
+}
+
+void VyrUtil::LoadResourceImageAll(const std::string& /*sDir*/) {
+    const auto catalogue = FBApp::curfeaturedJson.get();
+    for (const PACKAGE& entry : catalogue->PACKAGE) {
+        attempt("Exception   LoadResourceImageAll   ", [&] {
+            const auto image = LoadResourceImage(entry.IMG_URL);
+            if (!image) throw Fault(fmt::format("the resources have no image \"{}\"", entry.IMG_URL));
+            keep_under_own_name(image);
+        });
+    }
+    log::warning("LoadResourceImageAll     {}", FBApp::curTexture.size());
+}
+
+void VyrUtil::SaveImageAll() {
+    for (const textureList& entry : FBApp::curTexture) {
+        if (!entry.texture) continue;
+        const auto save = [&] { SaveImageFile(entry.IMG_URL, *entry.texture); };
+        if (!attempt("Exception   SaveImageAll   ", save)) copy_succeeded_ = false;
+    }
+}
+
+void VyrUtil::LoadVyrDirectory() {
+    attempt("Exception", [] { FBApp::curfeaturedJson.set(FeaturedJson::parse(LoadJsonFile(catalogue_file()))); });
+}
+
+void VyrUtil::LoadVyrImageAll() {
+    const auto catalogue = FBApp::curfeaturedJson.get();
+    for (const PACKAGE& entry : catalogue->PACKAGE) {
+        if (entry.IMG_URL.empty()) continue;
+        attempt("Exception", [&] { FBApp::curTexture.push_back({entry.IMG_URL, LoadImageFile(entry.IMG_URL)}); });
+    }
+    log::warning("LoadVyrImageAll ");
+}
+
+bool VyrUtil::CheckVyrDireectory() {
+    if (fs::is_directory(cache_folder())) return true;
+    make_image_folders();
+    return false;
+}
+
+std::string VyrUtil::LoadJsonFile(const std::string& sFile) {
+    std::string text;
+    attempt("Exception LoadJsonFile   ", [&] { text = read_file(json_path(sFile)); });
+    return text;
+}
+
+void VyrUtil::SaveJsonFile(const std::string& sFile, const std::string& data) { replace_file(json_path(sFile), data); }
+
+std::shared_ptr<const CardImage> VyrUtil::LoadImageFile(const std::string& sFile) {
+    auto image = CardImage::blank();
+    attempt("Exception LoadImageFile   ",
+            [&] { image = CardImage::decode(without(sFile, kPng), read_file(image_file(sFile))); });
+    return image;
+}
+
+void VyrUtil::SaveImageFile(const std::string& /*sFile*/, const CardImage& texture) {
+    if (texture.encoded.empty()) throw Fault("a blank image is not saved");
+    replace_file(image_file(texture.name + kPng), texture.encoded);
+}
+
+void VyrUtil::DeleteFile(const std::string& sFile) {
+    attempt("Exception DeleteFile   ", [&] { fs::remove(image_file(sFile)); });
+}
+
+std::string VyrUtil::LoadResourceTextfile(const std::string& sfile) {
+    return resources().read(json_path(VYR_PATH + sfile).string());
+}
+
+std::shared_ptr<const CardImage> VyrUtil::LoadResourceImage(const std::string& sfile) {
+    const std::string name = without(sfile, kPng);
+    const std::string path = VYR_PATH + FBApp::SCREEN_MODE + name + kPng;
+    if (!is_plain_file_name(name) || !resources().exists(path)) return nullptr;
+    return CardImage::decode(name, resources().read(path));
+}
+
+Routine VyrUtil::LoadResourceImageAllAsync(std::string img_url) {
+    const auto load = Job<std::shared_ptr<const CardImage>>::run([img_url] { return LoadResourceImage(img_url); });
+    while (!load.done()) {
+        log::warning("Load Progress: 0");
+        co_await next_frame();
+    }
+    const auto& image = load.result();
+    log::info("loadAsync.isDone: {}", load.done());
+    log::info("loadAsync.asset.name: {}", image ? image->name : "");
+    FBApp::curTexture.push_back({img_url, image});
+}
+
+bool VyrUtil::ConverTextureAll(const std::vector<std::shared_ptr<const CardImage>>& images) {
+    for (const auto& image : images) keep_under_own_name(image);
+    return true;
+}
+
+}  // namespace nw::inline Vyr

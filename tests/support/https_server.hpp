@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nw {
+
+/// A real HTTPS server on loopback, with a certificate made for it. It answers 404 until it is told otherwise.
+class HttpsServer {
+public:
+    enum class Manner { Answer, Stall, HangUpHalfway };
+    struct Reply {
+        std::string body;
+        int status = 200;
+        Manner manner = Manner::Answer;
+    };
+    struct Request {
+        std::string method, path, content_type, accept, body;
+    };
+
+    /// The certificate is written to that file, for whoever wants to trust it.
+    explicit HttpsServer(const std::filesystem::path& certificate_file);
+    ~HttpsServer();
+
+    /// With the port.
+    std::string host() const;
+    void serve(const std::string& path, Reply reply);
+    /// Those since the last call.
+    std::vector<Request> take_requests();
+    void wait_until_stalling(int requests);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace nw

@@ -5,7 +5,9 @@
 #include "engine/navigation/components.hpp"
 #include "engine/physics/components.hpp"
 #include "engine/physics2d/components.hpp"
+#include "engine/render/components.hpp"
 #include "engine/ui/components.hpp"
+#include "engine/video/components.hpp"
 #include "extras/components.hpp"
 #include "ingame/components.hpp"
 #include "localisation/components.hpp"
@@ -20,6 +22,8 @@ void register_all_components(Registry& registry) {
     physics::register_components(registry);
     physics2d::register_components(registry);
     ui::register_components(registry);
+    video::register_components(registry);
+    render::register_components(registry);
     ingame::register_components(registry);
     localisation::register_components(registry);
     extras::register_components(registry);

@@ -4,6 +4,7 @@
 #include "engine/audio/mixer.hpp"
 #include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "platform/desktop/desktop.hpp"
@@ -13,6 +14,7 @@ namespace nw {
 
 Game::Game(const GameOptions& options) : world_(options.seed) {
     for (const auto& folder : options.asset_folders) resources().add_root(folder);
+    graphics().screen_size = options.screen_size;
     register_all_components(world_.registry());
 
     // The engine's other systems are made when something first uses them.

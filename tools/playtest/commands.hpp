@@ -7,6 +7,7 @@ namespace nw::playtest {
 void add_setup_commands(Playtest& test);
 void add_time_commands(Playtest& test);
 void add_device_commands(Playtest& test);
+void add_picture_commands(Playtest& test);
 void add_checks(Playtest& test);
 void add_widget_commands(Playtest& test);
 

@@ -44,6 +44,7 @@ Playtest::Playtest(const Options& options)
     add_setup_commands(*this);
     add_time_commands(*this);
     add_device_commands(*this);
+    add_picture_commands(*this);
     add_checks(*this);
     add_widget_commands(*this);
 }

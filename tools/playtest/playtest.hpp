@@ -12,6 +12,11 @@
 #include "playtest/stage.hpp"
 #include "playtest/words.hpp"
 
+namespace nw {
+class Display;
+struct Image;
+}  // namespace nw
+
 namespace nw::playtest {
 
 struct Options {
@@ -64,6 +69,11 @@ public:
     float frame_time() const { return 1.0F / static_cast<float>(options_.fps); }
     int frames_in(float seconds) const;
 
+    /// Opened at its first use: most scripts draw nothing.
+    Display& display();
+    /// Runs a frame and draws it.
+    Image picture();
+
     const Options& options() const { return options_; }
     Game& game() { return game_; }
     Stage& stage() { return stage_; }
@@ -81,6 +91,7 @@ private:
     std::shared_ptr<ScriptedDevice> device_;
     std::shared_ptr<RecordedAnalytics> analytics_;
     Game game_;
+    std::shared_ptr<Display> display_;
     Stage stage_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Check> checks_;

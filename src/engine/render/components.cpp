@@ -1,3 +1,5 @@
+#include "engine/render/components.hpp"
+
 #include "engine/core/registry.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_effects.hpp"

@@ -14,7 +14,6 @@ class Camera;
 class Light;
 class Overlay;
 class Portal;
-class Registry;
 class Renderer;
 class Room;
 class SceneLighting;
@@ -52,9 +51,5 @@ private:
 inline Graphics& graphics() { return system_of<Graphics>(); }
 inline Quality& quality() { return graphics().quality; }
 inline Vec2 screen_size() { return graphics().screen_size; }
-
-namespace render {
-void register_components(Registry& registry);
-}
 
 }  // namespace nw

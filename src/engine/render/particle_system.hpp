@@ -11,10 +11,12 @@ class Overlay;
 /// Sends out small pictures that face the camera. A pair of numbers is a range that each particle draws from.
 class ParticleSystem : public Renderer {
 public:
+    /// On the screen, the object's position is in pixels from the bottom left, as a widget's or a pointer's is, and all
+    /// other lengths are those of a screen that is 720 high.
     enum class Space {
         World,   ///< Particles stay behind when the object moves.
         Local,   ///< They move with it.
-        Screen,  ///< They move with it, over the widgets: see `screen_to_stage`.
+        Screen,  ///< They move with it, over the widgets.
     };
 
     Space space = Space::World;
@@ -93,9 +95,5 @@ private:
     float round_time_ = 0;  ///< Negative during the delay.
     float owed_ = 0;        ///< The part of a particle that the rate has built up.
 };
-
-/// Particles on the screen live on a stage that is 720 units high, with its origin in the middle and y up.
-/// This is the place on it of a screen point, given in pixels from the bottom left.
-Vec3 screen_to_stage(Vec2 point);
 
 }  // namespace nw

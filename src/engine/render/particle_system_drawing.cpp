@@ -6,7 +6,7 @@
 namespace nw {
 namespace {
 
-constexpr float kStageHeight = 720;
+constexpr float kReferenceHeight = 720;
 
 Image soft_dot() {
     constexpr int kSide = 32;
@@ -37,8 +37,6 @@ T over_life(const List<T>& keys, float progress, T fallback) {
 }
 
 }  // namespace
-
-Vec3 screen_to_stage(Vec2 point) { return {(point - screen_size() / 2.0F) * kStageHeight / screen_size().y, 0}; }
 
 Asset<Material> ParticleSystem::default_material(int) const {
     return additive ? Asset<Material>(system_of<ParticleDefaults>().additive) : Material::flat();
@@ -92,15 +90,15 @@ void ParticleSystem::draw(DrawList& list) {
 }
 
 void ParticleSystem::paint(Overlay& overlay) const {
-    const Mat4 to_stage = particles_to_world();
-    const Vec2 to_pixels = Vec2(1, -1) * overlay.size().y / kStageHeight;
+    const float height = overlay.size().y;
+    const Mat4 to_screen = compose(object().position(), object().rotation(), Vec3(height / kReferenceHeight));
     overlay.set_additive(additive);
     for (const Particle& particle : particles_) {
         const auto corners = corners_of(particle, kNoRotation);
         std::array<OverlayVertex, 4> quad;
         for (std::size_t i = 0; i < quad.size(); ++i) {
-            const Vec2 on_stage = to_stage * Vec4(corners[i], 1);
-            quad[i] = {overlay.size() / 2.0F + on_stage * to_pixels, kQuadUv[i], color_of(particle)};
+            const Vec2 point = to_screen * Vec4(corners[i], 1);
+            quad[i] = {{point.x, height - point.y}, kQuadUv[i], color_of(particle)};
         }
         overlay.add(quad, &picture());
     }

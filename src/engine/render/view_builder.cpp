@@ -14,7 +14,8 @@ namespace nw {
 namespace {
 
 constexpr float kShadowNear = 0.15F;
-constexpr float kShadowReach = 10;    ///< From the eye. Shadows of things beyond it are too thin to notice.
+constexpr float kLeastShadowReach = 6.5F;
+constexpr float kShadowReachPerMetre = 16;
 constexpr float kPortalDepth = 1000;  ///< Puts what is seen through a portal behind all of the room before it.
 
 const Light* choose_key_light(Vec3 eye) {
@@ -26,12 +27,21 @@ const Light* choose_key_light(Vec3 eye) {
     return nearest;
 }
 
+Mat4 cone_projection(const LightBeam& beam, float length) {
+    return glm::perspectiveLH_NO(2 * std::acos(beam.outer_cosine), 1.0F, kShadowNear, kShadowNear + length);
+}
+
 KeyLight key_light_of(const Light& light, Vec3 eye) {
     const LightBeam beam = light.beam(eye);
     const Mat4 placement = compose(beam.position, light.object().rotation(), Vec3(1));
-    const float far = kShadowNear + 1 / beam.inverse_range;
-    return {beam, glm::inverse(placement),
-            glm::perspectiveLH_NO(2 * std::acos(beam.outer_cosine), 1.0F, kShadowNear, far)};
+    return {beam, glm::inverse(placement), cone_projection(beam, 1 / beam.inverse_range)};
+}
+
+/// The part of the cone in which things cast shadows. The nearer a light is to the eye, the more of each shadow hides
+/// behind its own caster, so a hand-held one need not reach far.
+Mat4 caster_space(const KeyLight& light, Vec3 eye) {
+    const float reach = std::max(kLeastShadowReach, glm::distance(light.beam.position, eye) * kShadowReachPerMetre);
+    return cone_projection(light.beam, std::min(reach, 1 / light.beam.inverse_range)) * light.from_world;
 }
 
 /// Has the renderer add its items, and returns those.
@@ -71,7 +81,10 @@ public:
 
     View build(bool keep_key_light) {
         const Light* key = choose_key_light(view_.eye);
-        if (key) view_.key_light = key_light_of(*key, view_.eye);
+        if (key) {
+            view_.key_light = key_light_of(*key, view_.eye);
+            casters_to_clip_ = caster_space(*view_.key_light, view_.eye);
+        }
         std::vector<Light*> others = graphics().lights;
         std::erase(others, key);
         const LightPicker picker(others, rooms_, view_.eye, Frustum(view_.to_clip),
@@ -107,10 +120,8 @@ private:
     }
 
     void add_shadow(Renderer& renderer, const Aabb& bounds) {
-        const Mat4 to_clip = view_.key_light->projection * view_.key_light->from_world;
-        if (glm::distance(bounds.closest_point(view_.eye), view_.eye) > kShadowReach) return;
-        if (!Frustum(to_clip).touches(bounds)) return;
-        collect(renderer, {to_clip, kNoRotation, ClipWindow()}, vertices_, view_.shadow_casters);
+        if (!Frustum(casters_to_clip_).touches(bounds)) return;
+        collect(renderer, {casters_to_clip_, kNoRotation, ClipWindow()}, vertices_, view_.shadow_casters);
     }
 
     float depth_of(const DrawItem& item, const RoomMap::Glimpse& glimpse) const {
@@ -124,6 +135,7 @@ private:
     const RoomMap& rooms_;
     FrameVertices& vertices_;
     RoomMap::Sight sight_;
+    Mat4 casters_to_clip_{1};
     View view_;
 };
 

@@ -13,9 +13,14 @@
 namespace nw {
 namespace {
 
-using Packet = std::vector<std::uint8_t>;
+struct Packet {
+    std::vector<std::uint8_t> bytes;
+    std::int64_t stamp;  ///< Only the last packet of a page has one; negative on the others.
+    std::int64_t frame = 0;
+};
 
 constexpr std::size_t kHeaderPackets = 3;
+constexpr std::int64_t kLongestStill = 2000;  ///< In frames, lest a damaged stamp make a video endless.
 
 bool starts_video(const ogg_page& page) {
     constexpr std::string_view kSignature = "\x80theora";
@@ -23,7 +28,7 @@ bool starts_video(const ogg_page& page) {
            std::string_view(reinterpret_cast<const char*>(page.body), page.body_len).starts_with(kSignature);
 }
 
-/// The packets of the file's first video stream: its headers, then one for each frame (empty for a repeated frame).
+/// The packets of the file's first video stream: its headers, then the frames.
 std::vector<Packet> video_packets(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return {};
     ogg_sync_state sync;
@@ -40,7 +45,7 @@ std::vector<Packet> video_packets(const std::vector<std::uint8_t>& bytes) {
         if (!stream || ogg_stream_pagein(&*stream, &page) != 0) continue;
         ogg_packet packet;
         while (const int found = ogg_stream_packetout(&*stream, &packet)) {
-            if (found > 0) packets.emplace_back(packet.packet, packet.packet + packet.bytes);
+            if (found > 0) packets.push_back({{packet.packet, packet.packet + packet.bytes}, packet.granulepos});
         }
     }
     if (stream) ogg_stream_clear(&*stream);
@@ -75,11 +80,20 @@ struct TheoraStream::State {
 
     ogg_packet packet(std::size_t index) {
         ogg_packet result{};
-        result.packet = packets[index].data();
-        result.bytes = std::ssize(packets[index]);
+        result.packet = packets[index].bytes.data();
+        result.bytes = std::ssize(packets[index].bytes);
         result.b_o_s = index == 0;
         result.granulepos = -1;
         return result;
+    }
+
+    /// Encoders leave repeated frames out, so counting packets is not enough.
+    void number_frames() {
+        std::int64_t frame = -1;
+        for (Packet& packet : std::span(packets).subspan(kHeaderPackets)) {
+            frame = std::clamp<std::int64_t>(th_granule_frame(decoder, packet.stamp), frame + 1, frame + kLongestStill);
+            packet.frame = frame;
+        }
     }
 
     bool read_headers() {
@@ -100,20 +114,19 @@ TheoraStream::TheoraStream(const std::filesystem::path& file) : state_(std::make
     state_->packets = video_packets(read_file_bytes(file));
     if (state_->read_headers()) state_->decoder = th_decode_alloc(&state_->info, state_->setup);
     if (!state_->decoder) throw std::runtime_error(file.string() + ": not a playable Theora video");
+    state_->number_frames();
 }
 
 TheoraStream::~TheoraStream() = default;
 
 double TheoraStream::duration() const {
-    return static_cast<double>(state_->packets.size() - kHeaderPackets) / state_->frame_rate();
+    return static_cast<double>(state_->packets.back().frame + 1) / state_->frame_rate();
 }
 
-bool TheoraStream::seek(double seconds) {
-    const auto frame = static_cast<std::size_t>(std::clamp(seconds, 0.0, duration()) * state_->frame_rate());
-    const std::size_t end = std::min(kHeaderPackets + frame + 1, state_->packets.size());
-    if (end < state_->next) state_->next = kHeaderPackets;
+bool TheoraStream::advance_to(double seconds) {
+    const auto frame = static_cast<std::int64_t>(seconds * state_->frame_rate());
     bool changed = false;
-    while (state_->next < end) {
+    while (state_->next < state_->packets.size() && state_->packets[state_->next].frame <= frame) {
         const ogg_packet packet = state_->packet(state_->next++);
         changed |= th_decode_packetin(state_->decoder, &packet, nullptr) == 0;
     }

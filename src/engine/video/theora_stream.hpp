@@ -16,9 +16,9 @@ public:
 
     double duration() const;
 
-    /// Decodes up to that time, from the start if it lies behind. True when the picture has changed.
-    bool seek(double seconds);
-    /// The picture at the time last sought.
+    /// Decodes on to that time. True when the picture has changed.
+    bool advance_to(double seconds);
+    /// The picture at the time reached.
     Image picture() const;
 
 private:

@@ -1,8 +1,8 @@
 #include "engine/video/video_player.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/core/registry.hpp"
-#include "engine/render/graphics.hpp"
+#include "engine/core/schema.hpp"
+#include "engine/core/system.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/video/theora_stream.hpp"
 
@@ -72,7 +72,7 @@ void VideoPlayer::on_update() {
 
 void VideoPlayer::paint(Overlay& overlay) {
     if (!stream_) return;
-    if (stream_->seek(time_)) {
+    if (stream_->advance_to(time_)) {
         if (!picture_) picture_ = std::make_shared<Texture>(Image(), Texture::Mipmaps::No);
         picture_->update(stream_->picture());
     }
@@ -85,11 +85,6 @@ void VideoPlayer::paint(Overlay& overlay) {
 
 void VideoPlayer::paint_all(Overlay& overlay) {
     for (VideoPlayer* player : system_of<RunningPlayers>().players) player->paint(overlay);
-}
-
-void video::register_components(Registry& registry) {
-    registry.add<VideoPlayer>();
-    graphics().add_painter(OverlayLayer::Video, VideoPlayer::paint_all);
 }
 
 }  // namespace nw

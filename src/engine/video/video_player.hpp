@@ -8,11 +8,10 @@
 namespace nw {
 
 class Overlay;
-class Registry;
 class Texture;
 class TheoraStream;
 
-/// Plays a Theora file over the whole screen, behind the widgets, in unscaled time. It shows no sound track: put an
+/// Plays a Theora file over the whole screen, behind the widgets, in unscaled time. It plays no sound track: put an
 /// audio source beside it. A file that cannot be played is logged and ends at once, so nothing waits for it.
 class VideoPlayer : public Component {
 public:
@@ -45,9 +44,5 @@ private:
     bool playing_ = false;
     double time_ = 0;
 };
-
-namespace video {
-void register_components(Registry& registry);
-}
 
 }  // namespace nw

@@ -1,0 +1,127 @@
+#include "engine/render/camera_effects.hpp"
+#include "engine/render/frame_limiter.hpp"
+#include "engine/render/overlay.hpp"
+#include "engine/render/scene_lighting.hpp"
+#include "picture_test.hpp"
+
+namespace nw {
+namespace {
+
+using Cameras = PictureTest;
+
+const std::string kBrightSquare =
+    "Square: {position: [0, 0, 5], MeshRenderer: {shape: Quad, material: {unlit: true}}}\n";
+
+TEST_F(Cameras, ScreenAndWorldPointsAgreeWithEachOtherAndWithThePicture) {
+    stage("Dot: {position: [6, 2, -2], scale: 0.3, MeshRenderer: {material: {unlit: true}}}");
+    Camera& camera = *Camera::main();
+    camera.object().set_position({1, 0, 0});
+    camera.object().set_euler({0, 90, 0});
+    const Vec3 dot = object("Dot").position();
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 on_screen = camera.world_to_screen(dot);
+        EXPECT_GT(on_screen.x, 180);
+        EXPECT_GT(on_screen.y, 110);
+        EXPECT_NEAR(on_screen.z, 5, 1e-3);
+        EXPECT_LT(glm::distance(camera.screen_to_world(on_screen), dot), 1e-3);
+        const Ray ray = camera.screen_ray(on_screen);
+        EXPECT_LT(glm::distance(ray.at(glm::distance(ray.origin, dot)), dot), 1e-3);
+        EXPECT_GT(level(dot), 150);
+    }
+}
+
+TEST_F(Cameras, ADeeperCameraDrawsItsLayersOverTheOthers) {
+    stage(R"(
+Top: {Camera: {depth: 1, clears: false, layers: [Held], background: [0, 0, 1]}}
+Wall: {position: [0, 0, 2], scale: 9, MeshRenderer: {shape: Quad, material: {unlit: true, color: [1, 0, 0]}}}
+Item: {layer: Held, position: [0, 0, 5], MeshRenderer: {material: {unlit: true, color: [0, 1, 0]}}}
+)");
+    const auto centre_and_side = [&] {
+        draw();
+        return hue(at({0, 0, 5})) + " " + hue(at({3, 0, 5}));
+    };
+    EXPECT_EQ(centre_and_side(), "g r");
+    on<Camera>("Top").clears = true;
+    EXPECT_EQ(centre_and_side(), "g b");
+    on<Camera>("Top").depth = -1;
+    EXPECT_EQ(centre_and_side(), "r r");
+}
+
+TEST_F(Cameras, EffectsShowOnlyWhileEnabled) {
+    stage(kBrightSquare);
+    Object& camera = object("Camera");
+    constexpr Vec3 kBeside{0.7F, 0, 5};
+    draw();
+    const Image plain = picture_;
+    ASSERT_EQ(at(kBeside).g, 0);
+
+    auto& bloom = camera.add<BloomEffect>();
+    EXPECT_GT(level(kBeside), 2);
+    bloom.set_enabled(false);
+
+    auto& glitch = camera.add<GlitchEffect>();
+    draw();
+    EXPECT_FALSE(picture_.pixels == plain.pixels);
+    glitch.set_enabled(false);
+    draw();
+    EXPECT_TRUE(picture_.pixels == plain.pixels);
+
+    auto& blur = camera.add<MotionBlur>();
+    draw();
+    object("Square").hide();
+    const int trail = level({0, 0, 5});
+    EXPECT_GT(trail, 100);
+    EXPECT_LT(level({0, 0, 5}), trail);
+    blur.set_enabled(false);
+    EXPECT_EQ(level({0, 0, 5}), 0);
+}
+
+TEST_F(Cameras, AntiAliasingSoftensSlantedEdges) {
+    stage(kBrightSquare);
+    object("Square").rotate({0, 0, 20});
+    const auto half_lit_pixels = [&] {
+        draw();
+        return std::ranges::count_if(picture_.pixels, [](Pixel pixel) { return pixel.g > 20 && pixel.g < 190; });
+    };
+    EXPECT_EQ(half_lit_pixels(), 0);
+    quality().anti_aliasing = 2;
+    EXPECT_GT(half_lit_pixels(), 60);
+}
+
+TEST_F(Cameras, TheOverlayIsClippedLayeredAndUntouchedByTheFilmLook) {
+    stage("");
+    Camera::main()->background = Color::grey(0.5F);
+    scene_lighting().vignette = 0.6F;
+    const auto texture = std::make_shared<Texture>(Image(2, 2, kRedPixel));
+    graphics().add_painter(OverlayLayer::Device, [](Overlay& overlay) {
+        overlay.set_clip(Rect{0, 0, 10, 5});
+        overlay.add({0, 0, 40, 40}, nullptr, {0, 1, 0, 1});
+    });
+    graphics().add_painter(OverlayLayer::Widgets, [&](Overlay& overlay) {
+        overlay.add({0, 0, 20, 20}, texture.get());
+    });
+    draw();
+    EXPECT_EQ(picture_.at(9, 4), kGreenPixel);
+    EXPECT_EQ(picture_.at(9, 5), kRedPixel);
+    EXPECT_LT(picture_.at(319, 179).g + 40, picture_.at(160, 90).g);
+
+    texture->update(Image(4, 1, kBluePixel));
+    draw();
+    EXPECT_EQ(picture_.at(9, 5), kBluePixel);
+}
+
+TEST(FrameLimiting, HoldsTheRateButDoesNotRushAfterASlowFrame) {
+    using namespace std::chrono_literals;
+    FrameLimiter limiter;
+    const auto start = FrameLimiter::Clock::time_point() + 1h;
+    EXPECT_EQ(limiter.schedule(40, start), start);
+    EXPECT_EQ(limiter.schedule(40, start + 10ms), start + 25ms);
+    EXPECT_EQ(limiter.schedule(40, start + 38ms), start + 50ms);
+    EXPECT_EQ(limiter.schedule(40, start + 500ms), start + 500ms);
+    EXPECT_EQ(limiter.schedule(40, start + 501ms), start + 525ms);
+    EXPECT_EQ(limiter.schedule(0, start + 526ms), start + 526ms);
+}
+
+}  // namespace
+}  // namespace nw

@@ -1,0 +1,60 @@
+#include "../render/picture_test.hpp"
+#include "engine/video/video_player.hpp"
+
+namespace nw {
+namespace {
+
+/// The fixture is square and lasts a second: red, then blue, then a last white frame. Repeated frames are left out.
+class Video : public PictureTest {
+protected:
+    VideoPlayer& player(const std::string& file) {
+        stage("Film: {VideoPlayer: {file: " + file + "}}");
+        auto& player = on<VideoPlayer>("Film");
+        player.on_end.listen(player, [this] { ++ends_; });
+        return player;
+    }
+
+    std::string centre() {
+        draw();
+        return hue(picture_.at(160, 90));
+    }
+
+    int ends_ = 0;
+};
+
+TEST_F(Video, PlaysByTheClockAndEndsOnce) {
+    VideoPlayer& film = player("media/red_then_blue.ogv");
+    EXPECT_EQ(centre(), "");
+    film.play();
+    wait(0.3F);
+    EXPECT_EQ(centre(), "r");
+    EXPECT_EQ(hue(picture_.at(20, 90)), "") << "stretched out of shape";
+    wait(0.5F);
+    EXPECT_EQ(centre(), "b");
+    EXPECT_EQ(ends_, 0);
+    wait(1);
+    EXPECT_EQ(ends_, 1);
+
+    film.play();
+    EXPECT_EQ(centre(), "r");
+    film.stop();
+    wait(2);
+    EXPECT_EQ(centre(), "");
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(Video, OneThatCannotBePlayedSaysWhyAndEnds) {
+    write_asset("empty.ogv", "");
+    write_asset("text.ogv", "no video");
+    write_asset("cut.ogv", resources().read("media/red_then_blue.ogv").substr(0, 300));
+    for (const std::string file : {"missing.ogv", "empty.ogv", "text.ogv", "cut.ogv"}) {
+        ends_ = 0;
+        player(file).play();
+        frames(2);
+        EXPECT_EQ(ends_, 1) << file;
+        EXPECT_TRUE(logged(file));
+    }
+}
+
+}  // namespace
+}  // namespace nw

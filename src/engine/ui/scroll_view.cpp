@@ -65,6 +65,7 @@ void ScrollView::follow_wheel() {
     if (input().mouse_wheel() == 0) return;
     const Ref<Object> pointed_at = object_under_pointer();
     if (!pointed_at || !pointed_at->is_within(object())) return;
+    velocity_ = Vec2(0);
     invalidate_bounds();
     scroll_by((vertical ? Vec2(0, -1) : Vec2(1, 0)) * input().mouse_wheel() * kWheelStep);
 }

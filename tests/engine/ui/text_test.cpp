@@ -19,7 +19,7 @@ TextPicture picture_of(const Paragraph& text, float scale = 1, const FontMateria
 
 TEST(Text, WrapsThenShrinksThenOverflows) {
     const std::string words = "Come and take me home";
-    const TextFit wrapped = fit_text(paragraph(words, {260, 200}, 10));
+    const TextFit wrapped = fit_text(paragraph(words, {340, 200}, 10));
     EXPECT_EQ(wrapped.lines, 2);
     EXPECT_EQ(wrapped.font_size, 40);
 
@@ -36,7 +36,8 @@ TEST(Text, BreaksLinesOnlyWhereItsScriptAllows) {
         const char* text;
         int lines;
     };
-    for (const Case& c : {Case{"Nachtstation", 1}, Case{"병원에서 탈출하세요", 2}, Case{"ฉันกลับบ้าน", 3}, Case{"夜の病棟。", 4}}) {
+    for (const Case& c :
+         {Case{"Nachtstation", 1}, Case{"병원에서 탈출하세요", 2}, Case{"ฉันกลับบ้าน", 3}, Case{"夜の病棟。", 4}}) {
         EXPECT_EQ(fit_text(paragraph(c.text, {1, 0})).lines, c.lines) << c.text;
     }
 }
@@ -72,8 +73,9 @@ TEST(Text, AnyBytesAreShownAsTheyAre) {
 
 TEST(Text, AMaterialAddsItsColoursAroundTheLetters) {
     const TextPicture bare = picture_of(paragraph("I"));
-    const TextPicture dressed = picture_of(paragraph("I"), 1, {.outline = 0.1F, .outline_color = {1, 0, 0, 1},
-                                                               .shadow_color = {0, 0, 1, 1}, .shadow_offset = {0.5F, 0}});
+    const TextPicture dressed = picture_of(
+        paragraph("I"), 1,
+        {.outline = 0.1F, .outline_color = {1, 0, 0, 1}, .shadow_color = {0, 0, 1, 1}, .shadow_offset = {0.5F, 0}});
     const auto at = [&](int right_of_stem) {
         return dressed.image.at(dressed.image.width / 2 + right_of_stem, dressed.image.height / 2);
     };

@@ -3,17 +3,20 @@
 namespace nw::gl {
 namespace {
 
+// The colour is multiplied by its alpha here: Mesa's software rasteriser has a fast path for simple fragment shaders,
+// and on it `color.rgb * color.a` comes out as the colour squared.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 u_size;
+uniform float u_covers;
 out vec2 v_uv;
 out vec4 v_color;
 
 void main() {
     v_uv = a_uv;
-    v_color = a_color;
+    v_color = vec4(a_color.rgb, u_covers) * a_color.a;
     gl_Position = vec4((a_position / u_size - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
 }
 )";
@@ -22,17 +25,16 @@ constexpr std::string_view kFragmentShader = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
-uniform float u_covers;
 out vec4 o_color;
 
 const float kSharpen = -0.4;
 
 void main() {
-    vec4 color = v_color;
+    o_color = v_color;
 #ifdef TEXTURED
-    color *= texture(u_texture, v_uv, kSharpen);
+    vec4 texel = texture(u_texture, v_uv, kSharpen);
+    o_color *= vec4(texel.rgb * texel.a, texel.a);
 #endif
-    o_color = vec4(color.rgb, u_covers) * color.a;
 }
 )";
 

@@ -9,4 +9,4 @@ pkg_check_modules(desktop REQUIRED IMPORTED_TARGET libcurl sdl2)
 
 # Recast comes with neither a CMake nor a pkg-config file.
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::engine spdlog::spdlog DetourCrowd Detour Recast)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::engine spdlog::spdlog Detour Recast)

@@ -35,10 +35,7 @@ CapsuleMover::CapsuleMover(const CharacterController& character, float range)
       tolerated_depth_(kSlack) {
     const Vec3 centre = character.object().position() + feet_offset_ + kUp * form_.half_size.y;
     const Vec3 reach = form_.half_size + range + kUp * character.step_height * 2.0F;
-    PhysicsWorld& physics = physics_world();
-    for (Collider* other : physics.colliders_in(centre - reach, centre + reach)) {
-        if (!other->is_trigger() && physics.may_meet(character, *other)) solids_.push_back(other);
-    }
+    solids_ = physics_world().obstacles_to(character, centre - reach, centre + reach);
 }
 
 float CapsuleMover::longest_stride() const { return std::max(form_.radius * kStridePerRadius, kIntrusion); }
@@ -91,20 +88,12 @@ bool CapsuleMover::has_headroom(Vec3 feet, float rise) const {
     return !contact || contact->normal.y > -kLeastLean;
 }
 
-std::optional<RayHit> CapsuleMover::nearest_floor(const Ray& ray, float length) const {
-    std::optional<RayHit> nearest;
-    for (Collider* solid : solids_) {
-        if (auto hit = cast_at(*solid, ray, nearest ? nearest->distance : length)) nearest = std::move(hit);
-    }
-    return nearest;
-}
-
 std::optional<float> CapsuleMover::ground_below(Vec3 feet, float drop) const {
     const float steepest = std::cos(glm::radians(character_.slope_limit));
     std::optional<float> ground;
     for (const Vec3 probe : kSoleProbes) {
         const Vec3 knee = feet + probe * form_.radius * kSolePerRadius + kUp * character_.step_height;
-        const auto hit = nearest_floor({knee, -kUp}, character_.step_height + drop);
+        const auto hit = nearest_hit(solids_, {knee, -kUp}, character_.step_height + drop);
         if (!hit) continue;
         // Too steep a slope carries the feet but does not lift them.
         const float height = hit->normal.y >= steepest ? hit->point.y : std::min(hit->point.y, feet.y);

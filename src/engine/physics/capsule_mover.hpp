@@ -34,7 +34,6 @@ public:
 private:
     std::optional<Contact> contact_with(const Collider& solid, Vec3 feet) const;
     std::optional<Contact> worst_contact(Vec3 feet) const;
-    std::optional<RayHit> nearest_floor(const Ray& ray, float length) const;
 
     const CharacterController& character_;
     ColliderShape form_;

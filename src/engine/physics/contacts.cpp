@@ -84,6 +84,19 @@ std::optional<RayHit> cast_at_box(Collider& collider, const Ray& ray, float leng
     return RayHit{&collider, ray.at(entry), direction[entry_axis] > 0 ? -face : face, entry};
 }
 
+std::optional<RayHit> cast_at(Collider& collider, const Ray& ray, float length) {
+    ColliderProxy& target = collider.proxy();
+    if (target.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return cast_at_box(collider, ray, length);
+
+    const btTransform from = to_bullet(ray.origin, kNoRotation);
+    const btTransform to = to_bullet(ray.at(length), kNoRotation);
+    btCollisionWorld::ClosestRayResultCallback found(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::rayTestSingle(from, to, &target.object, target.shape.get(), target.transform(), found);
+    if (!found.hasHit() || found.m_closestHitFraction <= 0) return std::nullopt;
+    return RayHit{&collider, from_bullet(found.m_hitPointWorld), from_bullet(found.m_hitNormalWorld),
+                  found.m_closestHitFraction * length};
+}
+
 }  // namespace
 
 std::optional<Contact> deepest_contact(const btConvexShape& shape, const btTransform& placement,
@@ -96,17 +109,12 @@ std::optional<Contact> deepest_contact(const btConvexShape& shape, const btTrans
     return contact;
 }
 
-std::optional<RayHit> cast_at(Collider& collider, const Ray& ray, float length) {
-    ColliderProxy& target = collider.proxy();
-    if (target.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return cast_at_box(collider, ray, length);
-
-    const btTransform from = to_bullet(ray.origin, kNoRotation);
-    const btTransform to = to_bullet(ray.at(length), kNoRotation);
-    btCollisionWorld::ClosestRayResultCallback found(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &target.object, target.shape.get(), target.transform(), found);
-    if (!found.hasHit() || found.m_closestHitFraction <= 0) return std::nullopt;
-    return RayHit{&collider, from_bullet(found.m_hitPointWorld), from_bullet(found.m_hitNormalWorld),
-                  found.m_closestHitFraction * length};
+std::optional<RayHit> nearest_hit(const std::vector<Collider*>& colliders, const Ray& ray, float length) {
+    std::optional<RayHit> nearest;
+    for (Collider* collider : colliders) {
+        if (auto hit = cast_at(*collider, ray, nearest ? nearest->distance : length)) nearest = std::move(hit);
+    }
+    return nearest;
 }
 
 }  // namespace nw

@@ -20,6 +20,6 @@ enum class Depth { Rough, Exact };
 std::optional<Contact> deepest_contact(const btConvexShape& shape, const btTransform& placement,
                                        const ColliderProxy& collider, float reach, Depth depth);
 
-std::optional<RayHit> cast_at(Collider& collider, const Ray& ray, float length);
+std::optional<RayHit> nearest_hit(const std::vector<Collider*>& colliders, const Ray& ray, float length);
 
 }  // namespace nw

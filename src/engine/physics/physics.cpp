@@ -13,13 +13,11 @@ constexpr float kLongestRay = 1000;
 std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask layers, Triggers triggers) {
     length = std::min(length, kLongestRay);
     const Vec3 end = ray.at(length);
-    std::optional<RayHit> nearest;
-    for (Collider* collider : physics_world().colliders_in(glm::min(ray.origin, end), glm::max(ray.origin, end))) {
-        if (!layers.has(collider->object().layer())) continue;
-        if (triggers == Triggers::Ignore && collider->is_trigger()) continue;
-        if (auto hit = cast_at(*collider, ray, nearest ? nearest->distance : length)) nearest = std::move(hit);
-    }
-    return nearest;
+    std::vector<Collider*> near = physics_world().colliders_in(glm::min(ray.origin, end), glm::max(ray.origin, end));
+    std::erase_if(near, [&](const Collider* collider) {
+        return !layers.has(collider->object().layer()) || (triggers == Triggers::Ignore && collider->is_trigger());
+    });
+    return nearest_hit(near, ray, length);
 }
 
 void ignore_collisions(Collider& a, Collider& b) {

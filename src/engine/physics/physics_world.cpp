@@ -110,6 +110,12 @@ std::vector<Collider*> PhysicsWorld::colliders_in(Vec3 low, Vec3 high) {
     return std::move(collector.found);
 }
 
+std::vector<Collider*> PhysicsWorld::obstacles_to(const Collider& mover, Vec3 low, Vec3 high) {
+    std::vector<Collider*> near = colliders_in(low, high);
+    std::erase_if(near, [&](const Collider* other) { return other->is_trigger() || !may_meet(mover, *other); });
+    return near;
+}
+
 bool PhysicsWorld::may_meet(const Collider& a, const Collider& b) const {
     const ColliderProxy& proxy = a.proxy();
     if (proxy.body && proxy.body == b.proxy().body) return false;

@@ -28,6 +28,8 @@ public:
 
     /// The colliders whose bounds reach into the box, oldest first.
     std::vector<Collider*> colliders_in(Vec3 low, Vec3 high);
+    /// Those of them that would stop `mover`.
+    std::vector<Collider*> obstacles_to(const Collider& mover, Vec3 low, Vec3 high);
     /// False when their layers, or the two themselves, ignore each other, or when they belong together.
     bool may_meet(const Collider& a, const Collider& b) const;
     void separate_layers(int a, int b);

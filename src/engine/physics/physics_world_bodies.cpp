@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/character_controller.hpp"
-#include "engine/physics/physics.hpp"
+#include "engine/physics/contacts.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace nw {
@@ -38,18 +38,26 @@ void build_compound(BodyProxy& proxy, const Object& object) {
         placement.getOrigin() -= centre;
         proxy.compound->addChildShape(placement, piece.shape.get());
     }
-}
-
-/// Sweeps a fast body, as a sphere that fits in it, so that it does not pass a thin wall between two steps.
-void prevent_tunnelling(BodyProxy& proxy) {
-    if (proxy.pieces.empty()) return;
     btVector3 low;
     btVector3 high;
     proxy.compound->getAabb(btTransform::getIdentity(), low, high);
-    const btVector3 half_size = (high - low) / 2;
-    const float thickness = half_size[half_size.minAxis()];
-    proxy.rigid->setCcdMotionThreshold(thickness);
-    proxy.rigid->setCcdSweptSphereRadius(thickness / 2);
+    proxy.thickness = (high - low)[(high - low).minAxis()] / 2;
+}
+
+/// Halts a body whose centre has passed into something in this step. Bullet sweeps no compound shapes.
+void undo_tunnelling(const Rigidbody& body) {
+    BodyProxy& proxy = body.proxy();
+    const Vec3 from = body.object().position() + body.object().rotation() * proxy.centre_of_mass;
+    const Vec3 to = from_bullet(proxy.rigid->getCenterOfMassPosition());
+    if (proxy.pieces.empty() || glm::distance(from, to) < proxy.thickness) return;
+
+    const auto obstacles =
+        physics_world().obstacles_to(*proxy.pieces.front().collider, glm::min(from, to), glm::max(from, to));
+    const auto hit = nearest_hit(obstacles, {from, normalized(to - from)}, glm::distance(from, to));
+    if (!hit) return;
+    proxy.rigid->getWorldTransform().setOrigin(to_bullet(hit->point + hit->normal * proxy.thickness));
+    const Vec3 velocity = from_bullet(proxy.rigid->getLinearVelocity());
+    proxy.rigid->setLinearVelocity(to_bullet(velocity - hit->normal * glm::dot(velocity, hit->normal)));
 }
 
 void hand_to_bullet(Rigidbody& body) {
@@ -121,7 +129,6 @@ void PhysicsWorld::assemble(Rigidbody& body) {
     proxy.rigid = std::make_unique<btRigidBody>(1.0F, nullptr, proxy.compound.get());
     proxy.rigid->setUserPointer(&proxy);
     proxy.rigid->setActivationState(DISABLE_DEACTIVATION);
-    prevent_tunnelling(proxy);
     bullet_.addRigidBody(proxy.rigid.get());
 }
 
@@ -148,6 +155,7 @@ void PhysicsWorld::simulate() {
     }
     if (simulated.empty()) return;
     bullet_.stepSimulation(kFixedStep, 0);
+    for (const Rigidbody* body : simulated) undo_tunnelling(*body);
     for (Rigidbody* body : simulated) take_from_bullet(*body);
 }
 

@@ -18,7 +18,7 @@ LOCKER_SIZE = np.array([0.9, 2.1, 0.8])
 DECAL_SIZE = 1.1
 STAINS = ("stain_water", "stain_mould", "stain_mould", "crack", "stain_water")
 LITTER = ("paper_form", "paper_letter", "paper_form", "newspaper")
-DOWNWARD = {"ceiling_lamp": 0.88, "ceiling_lamp_hanging": 0.7, "pendant_lamp": 0.9, "surgical_lamp": 0.97, "cage_lamp": 0.5}
+DOWNWARD = {"ceiling_lamp": 0.92, "ceiling_lamp_hanging": 0.88, "pendant_lamp": 0.95, "surgical_lamp": 0.97, "cage_lamp": 0.5}
 WALL_LAMP_SHARE = 0.6  # It is so near its wall that it would burn it out at full strength.
 
 

@@ -154,7 +154,7 @@ def add_window(interior, wall, opening):
     centre = wall.point(opening.at, (bottom + top) / 2)
     to_moon = unit(-wall.normal + UP * 0.85 + wall.right * 0.35)
     interior.moonbeams.append(Moonbeam(centre, wall.normal, np.abs(wall.axis) * opening.width / 2 + UP * opening.height / 2, to_moon))
-    interior.lamps.append(Lamp(centre + wall.normal * 0.55, COLOURS["moon"], 0.2))
+    interior.lamps.append(Lamp(centre + wall.normal * 0.55, COLOURS["moon"], 0.11))
 
 
 def add_glazing_bars(interior, wall, opening):

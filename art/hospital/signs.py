@@ -31,9 +31,9 @@ def door_sign(wall, opening):
     if opening.kind not in ("door", "doorway"):
         return None
     beyond, key = opening.beyond(wall), opening.settings.get("key", "")
-    text = beyond.sign if beyond else opening.settings.get("sign", "")
+    text = beyond and beyond.sign or opening.settings.get("sign", "")
     badge = {"master": "M", "none": ""}.get(key, key)
-    return Sign(text or "WAY OUT", badge) if text or badge else None
+    return Sign(text, badge) if text else None
 
 
 def add_wall_sign(interior, board, sign, wall, along, up, width):

@@ -2,11 +2,13 @@
 
 #include "app/all_components.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/core/workers.hpp"
 #include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
+#include "engine/ui/text/typesetter.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "services/service_state.hpp"
 
@@ -36,7 +38,10 @@ void Game::set_up_platform(const GameOptions& options) {
 
 Game::~Game() { world_.announce_quit(); }
 
-void Game::launch() { scenes().load_now(scenes().name_at(0)); }
+void Game::launch() {
+    workers().run(ui::warm_up_fonts);
+    scenes().load_now(scenes().name_at(0));
+}
 
 void Game::frame(float real_time, const std::function<void()>& draw) {
     if (in_background_) return;

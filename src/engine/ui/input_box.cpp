@@ -45,7 +45,7 @@ void InputBox::on_update() {
 void InputBox::paint(Painter& painter, const Rect& area) {
     Image::paint(painter, area);
     if (!editing() || repeat(static_cast<float>(game_time().unscaled_now), kCaretPeriod) > kCaretPeriod / 2) return;
-    const Rect box = label->rect_in(object());
+    const Rect box = label->sibling<Widget>() == this ? label->text_area() : label->rect_in(object());
     const TextFit& line = label->fit();
     const float start = box.x + (box.width - line.size.x) * static_cast<float>(label->align) / 2;
     painter.rectangle({nullptr, label->color},

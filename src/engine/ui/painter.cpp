@@ -56,7 +56,9 @@ void Painter::rectangle(const Brush& brush, const Rect& area, const Rect& part) 
 void Painter::sliced(const Brush& brush, const Rect& area, const Rect& part, Vec4 border, float border_scale,
                      bool hollow) {
     const Vec2 texels = brush.texture ? brush.texture->size() : area.size();
-    const Vec4 rim = border * border_scale;
+    Vec4 rim = border * border_scale;
+    // A plain line is a whole number of pixels wide, or the four sides of a frame would differ.
+    if (!brush.texture && scale() > 0) rim = glm::max(glm::round(rim * scale()), glm::sign(rim)) / scale();
     const auto x = cuts(area.x, area.width, rim[0], rim[2]);
     const auto y = cuts(area.y, area.height, rim[3], rim[1]);
     const auto u = cuts(brush.uv.x, brush.uv.width, border[0] / texels.x, border[2] / texels.x);

@@ -17,11 +17,12 @@ protected:
     static constexpr glm::ivec2 kSize{320, 180};
     static constexpr float kScale = 0.25F;
 
-    UiDrawing() { graphics().screen_size = kSize; }
+    UiDrawing() { restart({.game = {.screen_size = kSize}}); }
 
+    /// What the last frame left to draw.
     void draw() {
-        display_.draw();
-        picture_ = display_.capture();
+        playtest().display().draw();
+        picture_ = playtest().display().capture();
     }
     Pixel at(float x, float y) const {
         return picture_.at(kSize.x / 2 + static_cast<int>(x * kScale), kSize.y / 2 - static_cast<int>(y * kScale));
@@ -42,7 +43,6 @@ protected:
     }
 
 private:
-    Display display_{{.size = kSize, .offscreen = true}};
     Image picture_;
 };
 
@@ -60,7 +60,9 @@ TEST_F(UiDrawing, FillsClipsAndFadesCoverWhatTheyShould) {
              Case{"Image: {size: 400, fill: Clockwise, fill_amount: 0.3}", {180, -30}, {180, -100}},
              Case{"Image: {size: 400, border: [0, 40, 0, 0], hollow: true}", {0, 180}, {0, -180}},
              Case{"Slider: {size: 400, value: 0.75, color: '#000000', bar_color: '#ffffff'}", {80, 0}, {120, 0}},
-             Case{"Panel: {at: [0, 100], size: 100, clip: true}, children: {B: {Image: {size: 900}}}", {0, 100}, {0, -100}},
+             Case{"Panel: {at: [0, 100], size: 100, clip: true}, children: {B: {Image: {size: 900}}}",
+                  {0, 100},
+                  {0, -100}},
              Case{"CanvasGroup: {alpha: 0.4}, children: {B: {Image: {size: 100}}}", {0, 0}, {80, 0}, 102},
          }) {
         show(std::string("Back: {Image: {color: '#000000'}}, A: {") + c.widget + "}");
@@ -106,7 +108,8 @@ TEST_F(UiDrawing, TextStandsWhereItIsAlignedOnACanvasAndInTheWorld) {
     const Rect everywhere{-640, -356, 1280, 712};
     const std::string text = "text: L, align: Left, vertical_align: Top, font_size: 200";
     const std::string camera = "Eye: {Camera: {background: '#000000'}, position: [0, 0, -2]}";
-    for (const std::string& holder : {"Canvas: {}, children: {A: {Label: {" + text + "}}}", "TextMesh: {size: 2, " + text + "}"}) {
+    for (const std::string& holder :
+         {"Canvas: {}, children: {A: {Label: {" + text + "}}}", "TextMesh: {size: 2, " + text + "}"}) {
         load("{" + camera + ", Holder: {" + holder + "}}");
         frames(1);
         draw();

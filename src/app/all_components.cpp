@@ -10,6 +10,7 @@
 #include "engine/video/components.hpp"
 #include "extras/components.hpp"
 #include "ingame/components.hpp"
+#include "kits/components.hpp"
 #include "localisation/components.hpp"
 #include "services/components.hpp"
 
@@ -24,6 +25,7 @@ void register_all_components(Registry& registry) {
     ui::register_components(registry);
     video::register_components(registry);
     render::register_components(registry);
+    kits::register_components(registry);
     ingame::register_components(registry);
     localisation::register_components(registry);
     extras::register_components(registry);

@@ -1,10 +1,19 @@
 #include "ingame/components.hpp"
 
 #include "engine/core/registry.hpp"
+#include "ingame/arms.hpp"
+#include "ingame/audio_manager.hpp"
+#include "ingame/effect_manager.hpp"
 #include "ingame/player_locker_check.hpp"
+#include "ingame/sound_manager.hpp"
+#include "ingame/stamina_manager.hpp"
+#include "ingame/touch_look.hpp"
+#include "ingame/vehicle_input.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "ingame/zel_data_start_scene.hpp"
 
 void nw::ingame::register_components(Registry& registry) {
-    registry.add<ZelDataManager, ZelDataStartScene, PlayerLockerCheck>();
+    registry.add<ZelDataManager, ZelDataStartScene, PlayerLockerCheck, VehicleStandardInput>();
+    registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
+    registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
 }

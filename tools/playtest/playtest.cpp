@@ -45,6 +45,7 @@ Playtest::Playtest(const Options& options)
     add_time_commands(*this);
     add_device_commands(*this);
     add_picture_commands(*this);
+    add_steering_commands(*this);
     add_checks(*this);
     add_widget_commands(*this);
 }

@@ -18,7 +18,8 @@ void Touchpad::describe(Schema<Touchpad>& schema) { schema.add(MEMBERS(sensitivi
 float Touchpad::gain() const { return sensitivity * kValuePerScreenHeight / screen_size().y; }
 
 Vec2 Touchpad::value() const {
-    const Vec2 mouse = captured_ ? input().mouse_motion() : Vec2(0);
+    // A finger moves the mouse too, which must not count twice.
+    const Vec2 mouse = captured_ && input().touches().empty() ? input().mouse_motion() : Vec2(0);
     return dragged_ * gain() + mouse * sensitivity * kValuePerMouseCount;
 }
 

@@ -153,7 +153,7 @@ public:
     void Wait_Freecoin_AD();
     void FreeCoinStart_Hide();
     void HomeScene();
-    void HomeScene_Adv() { start(Wait_HomeScene_Adv()); }
+    void HomeScene_Adv();
 
 private:
     void on_create() override;
@@ -187,7 +187,6 @@ private:
     Routine earn_by_ad(Ref<Object> button, std::function<void()> reward);
     void reset_rewarded_button(Object& button);
     Routine grant_free_coins();
-    Routine Wait_HomeScene_Adv();
 };
 
 }  // namespace nw

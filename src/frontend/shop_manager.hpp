@@ -42,6 +42,8 @@ public:
 
     bool in_menu() const { return ShopStyle == kMenuShopStyle; }
     bool in_game() const { return ShopStyle == kGameShopStyle; }
+    /// That of the scene's controller.
+    Wallet wallet() const;
 
     void Load_ShopMenu();
     void Close_ShopMenu();
@@ -72,7 +74,6 @@ private:
     void on_start() override;
 
     bool has_wallet() const { return in_menu() || in_game(); }
-    Wallet wallet() const;
     void find_partners();
     void open_tab(const Ref<Object>& tab);
     void return_to_play();
@@ -81,7 +82,6 @@ private:
     /// Tells the player when the coins do not suffice.
     bool check_funds(int price);
     void buy_hearts(int hearts, int price);
-    void fill_battery();
     /// Shows or hides the two notices, and says whether stamina is at its maximum.
     bool check_stamina_full();
     void add_stamina();

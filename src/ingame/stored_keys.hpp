@@ -12,6 +12,7 @@ inline constexpr std::string_view kStaminaUpgradesKey = "Wyn_Buy_Stamina_Num";
 inline constexpr std::string_view kBrightnessKey = "Wyn_Brightness";
 inline constexpr std::string_view kVibrationKey = "Wyn_Vibration";
 inline constexpr std::string_view kSurvivalUnlockedKey = "SurvivalMode";
+inline constexpr std::string_view kFirstPlayKey = "Wyn_First_Play";
 inline constexpr std::string_view kAdsRemovedKey = "Buy_Advertisement_Del";
 
 }  // namespace nw

@@ -12,4 +12,10 @@ void set_optional_active(const List<Ref<Object>>& objects, bool active) {
     }
 }
 
+Routine show_for(Ref<Object> object, float time) {
+    object->show();
+    co_await seconds(time);
+    object->hide();
+}
+
 }  // namespace nw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
 
 namespace nw {
 
@@ -11,5 +12,8 @@ inline void hide_all(const List<Ref<Object>>& objects) { set_all_active(objects,
 
 /// The same for objects that a scene may leave unset.
 void set_optional_active(const List<Ref<Object>>& objects, bool active);
+
+/// Shows the object, and hides it again after so many scaled seconds.
+Routine show_for(Ref<Object> object, float time);
 
 }  // namespace nw

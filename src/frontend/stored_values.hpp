@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace nw {
+
+/// A stored 0 or 1. Any other value is neither, and whoever asks then changes nothing.
+std::optional<bool> stored_flag(std::string_view key, bool when_missing);
+
+/// A stored value from `least` to `most`; none for a missing key or any other value.
+std::optional<int> stored_between(std::string_view key, int least, int most);
+
+/// 1, 2 or 3. Whatever else is stored counts as 1.
+int stored_brightness();
+
+}  // namespace nw

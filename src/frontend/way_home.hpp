@@ -1,0 +1,12 @@
+#pragma once
+
+namespace nw {
+
+class Object;
+class ZelDataManager;
+
+/// Shows an interstitial where ads are wanted, and loads the main menu. `manager` is hidden, as it has nothing more
+/// to do in this scene.
+void go_home_after_ad(Object& manager, ZelDataManager& state);
+
+}  // namespace nw

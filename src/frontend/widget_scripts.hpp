@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/ui/pointer.hpp"
+
+namespace nw {
+
+namespace ui {
+class Label;
+}
+
+/// Shows and hides one object on request.
+class GameObjControll : public Component {
+public:
+    Ref<Object> SelectGameObject01;
+
+    static void describe(Schema<GameObjControll>& schema);
+
+    void GameObjectShow() { SelectGameObject01->show(); }
+    void GameObjectHide() { SelectGameObject01->hide(); }
+};
+
+/// The same for a piece of help, which starts hidden.
+class MainMenuHelper : public Component {
+public:
+    Ref<Object> Helper;
+
+    static void describe(Schema<MainMenuHelper>& schema);
+
+    void ShowHelper() { Helper->show(); }
+    void HideHelper() { Helper->hide(); }
+
+private:
+    void on_start() override { HideHelper(); }
+};
+
+/// Plays an animation whenever its object's widget is pressed or released.
+class ButtonPlayAnimation : public Component, public ui::PointerHandler {
+public:
+    Ref<Object> button;  ///< Carries the animation.
+
+    static void describe(Schema<ButtonPlayAnimation>& schema);
+
+    void on_pointer_down(const ui::Pointer& /*pointer*/) override { play(); }
+    void on_pointer_up(const ui::Pointer& /*pointer*/) override { play(); }
+
+private:
+    void play();
+};
+
+class FloatingText : public Component {
+public:
+    Ref<ui::Label> floatingText;
+
+    static void describe(Schema<FloatingText>& schema);
+
+    void SetText(std::string text, Color color);
+};
+
+}  // namespace nw

@@ -88,11 +88,11 @@ const Frame& FrameBuilder::build() {
     if (!rehearsed_for_) {
         rehearsed_for_ = cameras.front();
         const auto lights = all_in_world<Light>();
-        scene_has_key_light_ = std::ranges::any_of(lights, &Light::wants_shadows);
-        frame_.rehearsal = rehearse(all_in_world<Renderer>(), lights, vertices);
+        light_plan_ = LightPlan(lights, quality());
+        frame_.rehearsal = rehearse(all_in_world<Renderer>(), lights, light_plan_, vertices);
     }
     for (const Camera* camera : cameras) {
-        frame_.views.push_back(build_view(*camera, rooms, vertices, scene_has_key_light_));
+        frame_.views.push_back(build_view(*camera, rooms, vertices, light_plan_));
     }
     if (!frame_.views.front().background) frame_.views.front().background = kBlack;
     frame_.effects = effects_of(cameras);

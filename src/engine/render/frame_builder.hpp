@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/render/frame.hpp"
+#include "engine/render/light_picker.hpp"
 
 namespace nw {
 
@@ -16,7 +17,7 @@ public:
 private:
     Frame frame_;
     Ref<Camera> rehearsed_for_;  ///< A scene's cameras go with it, which tells when another has come.
-    bool scene_has_key_light_ = false;
+    LightPlan light_plan_;
 };
 
 }  // namespace nw

@@ -31,9 +31,14 @@ bool share_a_room(const RoomMap::Rooms& a, const RoomMap::Rooms& b) {
 
 }  // namespace
 
+LightPlan::LightPlan(const std::vector<Light*>& lights, const Quality& quality)
+    : key_light(std::ranges::any_of(lights, &Light::wants_shadows)),
+      pixel_lights(std::clamp(quality.pixel_light_count - key_light, 0, DrawItem::kMaxLights)),
+      roaming_lights(std::min(pixel_lights, static_cast<int>(lights.size()) - key_light)) {}
+
 LightPicker::LightPicker(const std::vector<Light*>& lights, const RoomMap& map, Vec3 eye, const Frustum& view,
-                         int pixel_lights)
-    : pixel_lights_(std::clamp(pixel_lights, 0, DrawItem::kMaxLights)) {
+                         const LightPlan& plan)
+    : plan_(plan) {
     for (const Light* light : lights) {
         const LightBeam beam = light->beam(eye);
         if (beam.color == Vec3(0)) continue;
@@ -60,12 +65,13 @@ void LightPicker::light(DrawItem& item, const RoomMap::Rooms& rooms) const {
     }
     std::ranges::sort(ranking, std::greater());
     for (const auto& [rank, beam] : ranking) {
-        if (item.light_count < pixel_lights_) {
+        if (item.light_count < plan_.pixel_lights) {
             item.lights[item.light_count++] = *beam;
         } else {
             item.glow += glow_on(item.bounds, *beam);
         }
     }
+    if (!item.has_baked_light()) item.light_count = std::max(item.light_count, plan_.roaming_lights);
 }
 
 }  // namespace nw

@@ -1,38 +1,38 @@
 #include "engine/render/rehearsal.hpp"
 
-#include "engine/render/graphics.hpp"
 #include "engine/render/light.hpp"
 
 namespace nw {
 namespace {
 
-/// Any lamp may come near a thing without baked light, since such things move. The others stay where they are.
-int most_lights_on(const DrawItem& item, const std::vector<Light*>& lights) {
+/// The fewest and the most lights that an item may be drawn with.
+std::pair<int, int> light_counts(const DrawItem& item, const std::vector<Light*>& lights, const LightPlan& plan) {
+    if (item.material->unlit) return {0, 0};
+    if (!item.has_baked_light()) return {plan.roaming_lights, plan.roaming_lights};
     const auto reaches = [&](const Light* light) {
-        if (light->wants_shadows()) return false;
-        if (!item.has_baked_light()) return true;
+        if (light->baked || light->wants_shadows()) return false;
         const Vec3 position = light->object().position();
-        return !light->baked && (light->kind == Light::Kind::Directional ||
-                                 glm::distance(item.bounds.closest_point(position), position) < light->range);
+        return light->kind == Light::Kind::Directional ||
+               glm::distance(item.bounds.closest_point(position), position) < light->range;
     };
-    const int count = item.material->unlit ? 0 : static_cast<int>(std::ranges::count_if(lights, reaches));
-    return std::min({count, quality().pixel_light_count, DrawItem::kMaxLights});
+    return {0, std::min(static_cast<int>(std::ranges::count_if(lights, reaches)), plan.pixel_lights)};
 }
 
 }  // namespace
 
-View rehearse(const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights, FrameVertices& vertices) {
+View rehearse(const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights, const LightPlan& plan, FrameVertices& vertices) {
     const DrawList::Viewpoint everywhere;
     std::vector<DrawItem> samples;
     DrawList list(everywhere, vertices, samples);
     for (Renderer* renderer : renderers) renderer->guarded("draw", [&] { renderer->draw(list); });
 
     View view;
-    if (std::ranges::any_of(lights, &Light::wants_shadows)) view.key_light.emplace();
+    if (plan.key_light) view.key_light.emplace();
     for (DrawItem& item : samples) {
         item.ranges = {{0, 3}};
         if (view.key_light && item.casts_shadow()) view.shadow_casters.push_back(item);
-        for (const int most = most_lights_on(item, lights); item.light_count <= most; ++item.light_count) {
+        const auto [fewest, most] = light_counts(item, lights, plan);
+        for (item.light_count = fewest; item.light_count <= most; ++item.light_count) {
             view.items.push_back(item);
         }
     }

@@ -8,7 +8,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/light_picker.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace nw {
 namespace {
@@ -79,7 +79,7 @@ public:
         sight_ = rooms.look(view_.eye, view_.to_clip);
     }
 
-    View build(bool keep_key_light) {
+    View build(const LightPlan& plan) {
         const Light* key = choose_key_light(view_.eye);
         if (key) {
             view_.key_light = key_light_of(*key, view_.eye);
@@ -88,7 +88,7 @@ public:
         std::vector<Light*> others = graphics().lights;
         std::erase(others, key);
         const LightPicker picker(others, rooms_, view_.eye, Frustum(view_.to_clip),
-                                 quality().pixel_light_count - (key ? 1 : 0));
+                                 plan);
 
         for (Renderer* renderer : graphics().renderers) {
             if (camera_.layers.has(renderer->object().layer())) {
@@ -97,7 +97,7 @@ public:
         }
         std::erase_if(view_.shadow_casters, std::not_fn(&DrawItem::casts_shadow));
         sort_for_drawing(view_.items);
-        if (!key && keep_key_light) view_.key_light.emplace();
+        if (!key && plan.key_light) view_.key_light.emplace();
         return std::move(view_);
     }
 
@@ -141,8 +141,8 @@ private:
 
 }  // namespace
 
-View build_view(const Camera& camera, const RoomMap& rooms, FrameVertices& vertices, bool keep_key_light) {
-    return ViewBuilder(camera, rooms, vertices).build(keep_key_light);
+View build_view(const Camera& camera, const RoomMap& rooms, FrameVertices& vertices, const LightPlan& plan) {
+    return ViewBuilder(camera, rooms, vertices).build(plan);
 }
 
 }  // namespace nw

@@ -4,19 +4,13 @@
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
+
+#include "engine/render/gl/memory.hpp"
 
 namespace nw {
 namespace {
 
 constexpr glm::ivec2 kSmallestSize{320, 180};
-
-/// A software rasteriser allocates and frees megabytes in every frame. Unless the allocator keeps them, page faults
-/// more than double the frame time.
-void keep_freed_memory() {
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 void request_gl_es_3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -48,7 +42,7 @@ struct Window::Handles {
 };
 
 Window::Window(const Options& options) : handles_(std::make_unique<Handles>()) {
-    keep_freed_memory();
+    gl::keep_freed_memory();
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody reads the quit event that a signal would become.

@@ -36,11 +36,11 @@ Lamp: {position: [0, 2, 11], Light: {range: 4}}
         return joined;
     }
 
-    int lights_on(const std::string& name) {
+    bool lit(const std::string& name) {
         for (const DrawItem& item : items()) {
-            if (item.material->name == name) return item.light_count;
+            if (item.material->name == name) return item.lights[0].color != Vec3(0);
         }
-        return -1;
+        throw Fault(name + " is not drawn");
     }
 
     FrameBuilder builder_;
@@ -82,9 +82,9 @@ TEST_F(Rooms, ADoorShowsFromBothSides) {
 
 TEST_F(Rooms, LightPassesOnlyThroughPortalsWithinItsReach) {
     object("Camera").set_position({0, 1, 6});
-    EXPECT_EQ(lights_on("bed"), 0);
+    EXPECT_FALSE(lit("bed"));
     play("set Lamp:Light.range 8");
-    EXPECT_EQ(lights_on("bed"), 1);
+    EXPECT_TRUE(lit("bed"));
 }
 
 }  // namespace

@@ -91,14 +91,14 @@ GLint Program::locate(const char* name) {
     return locations_.emplace_back(name, glGetUniformLocation(id_, name)).second;
 }
 
-void bind_attributes(GLuint buffer, std::size_t start, std::size_t stride,
+void bind_attributes(VertexSource source, std::size_t stride,
                      std::initializer_list<Attribute> attributes) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, source.buffer);
     GLuint index = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index++, attribute.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                              reinterpret_cast<const void*>(start + attribute.offset));
+                              reinterpret_cast<const void*>(source.start + attribute.offset));
     }
     while (index < kMostAttributes) glDisableVertexAttribArray(index++);
 }

@@ -100,8 +100,13 @@ struct Attribute {
     std::size_t offset;
 };
 
-/// Reads attributes 0, 1, ... from `buffer`, starting at byte `start`, and switches the others off.
-void bind_attributes(GLuint buffer, std::size_t start, std::size_t stride, std::initializer_list<Attribute> attributes);
+struct VertexSource {
+    GLuint buffer = 0;
+    std::uintptr_t start = 0;  ///< An offset into the buffer, or without one an address.
+};
+
+/// Reads attributes 0, 1, ... from there, and switches the others off.
+void bind_attributes(VertexSource source, std::size_t stride, std::initializer_list<Attribute> attributes);
 
 void draw_triangles(std::size_t first_index, std::size_t index_count);
 

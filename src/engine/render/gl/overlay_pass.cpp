@@ -59,7 +59,7 @@ OverlayPass::OverlayPass(Uploads& uploads, DrawStatistics& statistics)
 
 void OverlayPass::draw(const Overlay& overlay) {
     fill_buffer(GL_ARRAY_BUFFER, vertices_, overlay.vertices(), GL_STREAM_DRAW);
-    bind_attributes(vertices_, 0, sizeof(OverlayVertex),
+    bind_attributes({vertices_}, sizeof(OverlayVertex),
                     {{2, offsetof(OverlayVertex, position)},
                      {2, offsetof(OverlayVertex, uv)},
                      {4, offsetof(OverlayVertex, color)}});

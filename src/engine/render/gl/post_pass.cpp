@@ -23,7 +23,7 @@ Vec2 flicker(float time, float rate) { return glm::fract(std::floor(time * rate)
 }  // namespace
 
 void PostPass::draw(const Frame& frame, const Target& scene) {
-    bind_attributes(0, 0, 0, {});
+    bind_attributes({}, 0, {});
     if (frame.rehearsal) rehearse(frame, scene);
 
     const Target* picture = &scene;

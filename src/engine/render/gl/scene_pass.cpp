@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/memory.hpp"
+
 namespace nw::gl {
 namespace {
 
@@ -98,8 +100,8 @@ void set_faces(const DrawItem& item, GLenum culled) {
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
 }
 
-void bind_vertices(GLuint buffer, std::size_t first) {
-    bind_attributes(buffer, first * sizeof(Vertex), sizeof(Vertex),
+void bind_vertices(VertexSource source) {
+    bind_attributes(source, sizeof(Vertex),
                     {{3, offsetof(Vertex, position)},
                      {3, offsetof(Vertex, normal)},
                      {4, offsetof(Vertex, tangent)},
@@ -140,6 +142,10 @@ const Target& ScenePass::draw(const Frame& frame) {
 
 // A driver compiles a shader for the very state that it is drawn with, so nothing less than drawing prepares it.
 void ScenePass::rehearse(const Frame& frame, const View& view) {
+    for (const DrawItem& item : view.items) {
+        bind_maps(frame, item, variant_of(frame.quality, view, item));
+        uploads_.tidy();
+    }
     const DrawStatistics before = statistics_;
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
@@ -147,6 +153,7 @@ void ScenePass::rehearse(const Frame& frame, const View& view) {
     draw_view(frame, view);
     glDisable(GL_SCISSOR_TEST);
     statistics_ = before;
+    return_freed_memory();
 }
 
 // Only back faces cast shadows: walls that face the light then cost nothing, and no lit face can shadow itself.
@@ -207,14 +214,14 @@ void ScenePass::bind_maps(const Frame& frame, const DrawItem& item, const Surfac
 }
 
 void ScenePass::draw_geometry(const DrawItem& item) {
+    VertexSource source;
     if (item.mesh) {
-        const auto& buffers = uploads_.buffers(item.mesh);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
-        bind_vertices(item.first_vertex ? frame_vertices_ : buffers.vertices, item.first_vertex.value_or(0));
+        source = uploads_.bind_mesh(item.mesh);
     } else {
         uploads_.bind_quad_indices((item.ranges.back().count + 5) / 6);
-        bind_vertices(frame_vertices_, *item.first_vertex);
     }
+    if (item.first_vertex) source = {frame_vertices_, *item.first_vertex * sizeof(Vertex)};
+    bind_vertices(source);
     for (const IndexRange& range : item.ranges) {
         draw_triangles(range.first, range.count);
         statistics_.triangles += static_cast<int>(range.count / 3);

@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/gl/memory.hpp"
+
 namespace nw::gl {
 namespace {
+
+constexpr std::size_t kPixelsWorthTidying = 2'000'000;
+
+bool is_software_driver() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 void upload_levels(const std::vector<Image>& levels) {
     // Set first, so that the driver makes room for exactly these levels.
@@ -18,12 +26,15 @@ void upload_levels(const std::vector<Image>& levels) {
 
 }  // namespace
 
+Uploads::Uploads() : software_driver_(is_software_driver()) {}
+
 void Uploads::bind(int unit, const Sampler& sampler, const Texture* texture, int skipped_levels) {
     if (!texture) texture = white_.get();
     TextureCopy& copy = textures_[texture];
     sampler.bind(unit, copy.name);
     if (const auto levels = texture->take_new_levels(); !levels.empty()) {
         upload_levels(levels);
+        pixels_handed_over_ += levels.front().pixels.size();
         copy.source = texture->weak_from_this();
         copy.first_level = 0;
         copy.last_level = static_cast<int>(levels.size() - 1);
@@ -34,14 +45,16 @@ void Uploads::bind(int unit, const Sampler& sampler, const Texture* texture, int
     }
 }
 
-const Uploads::MeshBuffers& Uploads::buffers(const std::shared_ptr<const Mesh>& mesh) {
-    MeshBuffers& copy = meshes_[mesh.get()];
+VertexSource Uploads::bind_mesh(const std::shared_ptr<const Mesh>& mesh) {
+    MeshCopy& copy = meshes_[mesh.get()];
     if (copy.source.expired()) {
         copy.source = mesh;
-        fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
+        if (!software_driver_) fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
         fill_buffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices, GL_STATIC_DRAW);
     }
-    return copy;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    if (software_driver_) return {.start = reinterpret_cast<std::uintptr_t>(mesh->vertices.data())};
+    return {.buffer = copy.vertices};
 }
 
 void Uploads::bind_quad_indices(std::size_t quad_count) {
@@ -53,6 +66,12 @@ void Uploads::bind_quad_indices(std::size_t quad_count) {
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
     fill_buffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_, indices, GL_STATIC_DRAW);
+}
+
+void Uploads::tidy() {
+    if (pixels_handed_over_ < kPixelsWorthTidying) return;
+    pixels_handed_over_ = 0;
+    return_freed_memory();
 }
 
 void Uploads::drop_unused() {

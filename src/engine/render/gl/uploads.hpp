@@ -19,19 +19,18 @@ void fill_buffer(GLenum kind, GLuint buffer, const std::vector<T>& contents, GLe
 /// The driver's copies of textures and meshes, each made at its first use and kept while its source lives.
 class Uploads {
 public:
-    struct MeshBuffers {
-        std::weak_ptr<const Mesh> source;
-        BufferName vertices;
-        BufferName indices;
-    };
+    Uploads();
 
     /// Binds the texture, or plain white for none, leaving out its `skipped_levels` largest mipmaps.
     void bind(int unit, const Sampler& sampler, const Texture* texture, int skipped_levels = 0);
-    const MeshBuffers& buffers(const std::shared_ptr<const Mesh>& mesh);
+    /// Binds the mesh's indices, and tells where its vertices are.
+    VertexSource bind_mesh(const std::shared_ptr<const Mesh>& mesh);
     /// Binds indices that make two triangles of every four vertices.
     void bind_quad_indices(std::size_t quad_count);
 
     void drop_unused();
+    /// Returns the memory that the textures uploaded so far have left behind, once that is worth the time.
+    void tidy();
 
 private:
     struct TextureCopy {
@@ -41,8 +40,16 @@ private:
         int first_level = 0;
     };
 
+    struct MeshCopy {
+        std::weak_ptr<const Mesh> source;
+        BufferName vertices;
+        BufferName indices;
+    };
+
+    bool software_driver_;  ///< Such a driver reads our vertices as fast as its own, so a copy would only take memory.
+    std::size_t pixels_handed_over_ = 0;
     std::unordered_map<const Texture*, TextureCopy> textures_;
-    std::unordered_map<const Mesh*, MeshBuffers> meshes_;
+    std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::shared_ptr<Texture> white_ = std::make_shared<Texture>(Image(2, 2, {255, 255, 255, 255}));
     BufferName quad_indices_;
     std::size_t quad_capacity_ = 0;

@@ -1,0 +1,14 @@
+#include "engine/render/gl/memory.hpp"
+
+#include <malloc.h>
+
+namespace nw::gl {
+
+void keep_freed_memory() {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void return_freed_memory() { malloc_trim(0); }
+
+}  // namespace nw::gl

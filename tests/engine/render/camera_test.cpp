@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/camera_effects.hpp"
 #include "engine/render/frame_limiter.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/scene_lighting.hpp"
+#include "engine/render/window.hpp"
 #include "picture_test.hpp"
 
 namespace nw {
@@ -109,6 +112,11 @@ TEST_F(Cameras, TheOverlayIsClippedLayeredAndUntouchedByTheFilmLook) {
     texture->update(Image(4, 1, kBluePixel));
     draw();
     EXPECT_EQ(picture_.at(9, 5), kBluePixel);
+}
+
+TEST(Windows, WithoutADisplayOpeningOneFailsInPlainWords) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
 }
 
 TEST(FrameLimiting, HoldsTheRateButDoesNotRushAfterASlowFrame) {

@@ -25,6 +25,7 @@ View rehearse(const std::vector<Renderer*>& renderers, const std::vector<Light*>
     std::vector<DrawItem> samples;
     DrawList list(everywhere, vertices, samples);
     for (Renderer* renderer : renderers) renderer->guarded("draw", [&] { renderer->draw(list); });
+    list.add_quad(*Material::flat(), nullptr, quad_corners(Mat4(1), {0, 0, 1, 1}));  // For particles yet to come.
 
     View view;
     if (plan.key_light) view.key_light.emplace();

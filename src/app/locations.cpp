@@ -1,11 +1,26 @@
 #include "app/locations.hpp"
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
 namespace nw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+fs::path xdg_folder(const char* variable, const char* below_home) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && fs::path(chosen).is_absolute()) return fs::path(chosen) / "nightward";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / below_home / "nightward";
+}
+
+}  // namespace
+
+fs::path default_home() { return xdg_folder("XDG_DATA_HOME", ".local/share"); }
+fs::path default_log_folder() { return xdg_folder("XDG_STATE_HOME", ".local/state"); }
 
 fs::path find_assets() {
     for (fs::path folder = fs::read_symlink("/proc/self/exe"); folder.has_relative_path();) {

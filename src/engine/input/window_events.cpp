@@ -92,6 +92,7 @@ void WindowEvents::handle(const SDL_Event& event) {
 
 void WindowEvents::handle_window(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
         case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.hpp"
 
 union SDL_Event;
@@ -20,6 +22,8 @@ public:
     bool in_background() const { return !focused_ || minimized_; }
     /// The window was closed, or the process was asked to end (SIGINT, SIGTERM).
     bool quit_requested() const { return quit_requested_; }
+    /// Whether the window has asked to be painted again since the last call.
+    bool take_exposed() { return std::exchange(exposed_, false); }
 
 private:
     void update_pointer();
@@ -34,6 +38,7 @@ private:
     bool focused_ = true;
     bool minimized_ = false;
     bool quit_requested_ = false;
+    bool exposed_ = false;
     bool captured_ = false;
     bool mouse_is_finger_ = false;  ///< The left button went down while the pointer was free.
 };

@@ -46,7 +46,7 @@ std::shared_ptr<SceneLoad> Scenes::load_async(const std::string& name) {
 void Scenes::load_now(const std::string& name) {
     SceneLoad load(name);
     load.advance(true);
-    if (load.failed()) throw Fault(fmt::format("the scene '{}' could not be loaded", name));
+    if (load.failed()) throw ReportedFault(fmt::format("the scene '{}' could not be loaded", name));
     activate(name, *load.scene_);
 }
 

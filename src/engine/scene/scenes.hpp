@@ -11,6 +11,12 @@
 
 namespace nw {
 
+/// A failure whose reason is in the log already.
+class ReportedFault : public Fault {
+public:
+    using Fault::Fault;
+};
+
 /// Which scene is playing, and the way to another. The scene NAME is the file `scenes/NAME.yaml`; `scenes/index.yaml`
 /// numbers the scenes and names the layers. A scene that cannot be loaded is logged, and the current one goes on.
 class Scenes : public System {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nw {
+
+class Registry;
+
+namespace interaction::triggers {
+void register_components(Registry& registry);
+}
+
+}  // namespace nw

@@ -28,7 +28,7 @@ bool Voice::advance(Channel::Mix mix, bool has_speaker) {
 }
 
 Mixer::Mixer(SoundOutput output) : speaker_(Speaker::open(output)) {
-    if (!speaker_ && output != SoundOutput::None) log::warning("No sound device could be opened; the game is silent.");
+    if (!speaker_ && output != SoundOutput::None) log::notice("No sound device could be opened; the game is silent.");
 }
 
 void Mixer::watch(AudioSource& source) {

@@ -1,24 +1,20 @@
 #include "engine/core/log.hpp"
 
 #include <array>
+#include <iostream>
 #include <mutex>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace nw::log {
 namespace {
 
 constexpr std::size_t kMaxFileSize = 1 << 20;
-constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::warn, spdlog::level::err};
 
 struct Outlets {
     Outlets() {
-        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
-        console->set_level(spdlog::level::warn);
-        console->set_pattern("%^%l:%$ %v");
-        logger.sinks().push_back(console);
         logger.set_level(spdlog::level::debug);
         logger.flush_on(spdlog::level::debug);
         logger.set_error_handler([](const std::string&) {});  // A full disk must not make every line complain.
@@ -40,6 +36,7 @@ void write(Level level, std::string_view line) {
     Outlets& out = outlets();
     const std::scoped_lock hold(out.lock);
     out.logger.log(kLevels.at(static_cast<std::size_t>(level)), line);
+    if (level >= Level::Notice) std::cerr << (level == Level::Error ? "error: " : "") << line << '\n';
     if (out.recorder) out.recorder->lines_.push_back({std::string(line), level == Level::Error});
 }
 

@@ -10,7 +10,7 @@
 /// The game's log. Every function may be called from any thread.
 namespace nw::log {
 
-enum class Level { Debug, Info, Warning, Error };
+enum class Level { Debug, Info, Warning, Notice, Error };
 
 void write(Level level, std::string_view line);
 
@@ -28,6 +28,11 @@ void info(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void warning(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+/// Something the player should know. Only these and errors reach the terminal.
+template <class... Args>
+void notice(fmt::format_string<Args...> format, Args&&... args) {
+    write(Level::Notice, fmt::format(format, std::forward<Args>(args)...));
 }
 /// For faults only: an error that no test claims fails that test.
 template <class... Args>

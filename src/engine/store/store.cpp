@@ -27,7 +27,7 @@ std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& 
         if (error.cause != StoreError::Cause::Damaged) throw;
     }
     values.clear();
-    log::warning("{} is damaged. It is kept as {}, and the game starts with its defaults.", file.string(),
+    log::notice("{} is damaged. It is kept as {}, and the game starts with its defaults.", file.string(),
                  set_aside(file).filename().string());
     return std::make_unique<StoreFile>(file, values);
 }
@@ -39,7 +39,7 @@ Store::Store(const fs::path& file) {
     try {
         file_ = open_or_replace(file, values_);
     } catch (const std::exception& error) {
-        log::warning("Progress will not be saved: {} cannot be written ({}).", file.string(), error.what());
+        log::notice("Progress will not be saved: {} cannot be written ({}).", file.string(), error.what());
     }
 }
 
@@ -80,7 +80,7 @@ void Store::save() {
         save_failed_ = false;
     } catch (const StoreError& error) {
         // The changes stay together in `unsaved_` and go with the next ones.
-        if (!std::exchange(save_failed_, true)) log::warning("Progress could not be saved: {}.", error.what());
+        if (!std::exchange(save_failed_, true)) log::notice("Progress could not be saved: {}.", error.what());
     }
 }
 

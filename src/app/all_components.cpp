@@ -11,6 +11,7 @@
 #include "extras/components.hpp"
 #include "ingame/components.hpp"
 #include "kits/components.hpp"
+#include "interaction/components.hpp"
 #include "localisation/components.hpp"
 #include "services/components.hpp"
 
@@ -28,6 +29,7 @@ void register_all_components(Registry& registry) {
     kits::register_components(registry);
     ingame::register_components(registry);
     localisation::register_components(registry);
+    interaction::register_components(registry);
     extras::register_components(registry);
     services::register_components(registry);
 }

@@ -6,14 +6,12 @@
 #include "app/game.hpp"
 #include "app/locations.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/workers.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/window_events.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/frame_limiter.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/ui/text/typesetter.hpp"
 
 namespace nw {
 namespace {
@@ -60,7 +58,6 @@ void run(GameOptions options, bool fullscreen) {
     options.sound = SoundOutput::Device;
     options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Game game(options);
-    workers().run(ui::warm_up_fonts);
     Display display({.size = options.screen_size, .fullscreen = fullscreen});
     graphics().screen_size = display.window().size();
     game.launch();

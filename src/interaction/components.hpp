@@ -4,7 +4,7 @@ namespace nw {
 
 class Registry;
 
-namespace interaction::triggers {
+namespace interaction {
 void register_components(Registry& registry);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
 #include "engine/ui/text/typesetter.hpp"
+#include "ingame/stored_keys.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "services/service_state.hpp"
 
@@ -33,7 +34,7 @@ void Game::set_up_platform(const GameOptions& options) {
     if (options.adapt_platform) options.adapt_platform(platform);
     world_.add_system<Host>(std::move(settings), std::move(platform));
     world_.add_system<ServiceState>();
-    if (config().ads.removed) store().set_int("Buy_Advertisement_Del", 1);
+    if (config().ads.removed) store().set_int(kAdsRemovedKey, 1);
 }
 
 Game::~Game() { world_.announce_quit(); }

@@ -31,7 +31,8 @@ int stored_language_code() { return store().get_int(kLanguageKey); }
 
 Language Lang_Resolve(TestOrder order, int index_field, NoUseTest no_use) {
     for (int turn = 0; turn < kLanguageCount; ++turn) {
-        const int code = order == TestOrder::KoreanFirst && turn < std::ssize(kKoreanFirst) ? kKoreanFirst.at(turn) : turn;
+        const int code =
+            order == TestOrder::KoreanFirst && turn < std::ssize(kKoreanFirst) ? kKoreanFirst.at(turn) : turn;
         if (index_field == code || stored_code_is(code)) return static_cast<Language>(code);
     }
     const bool unused = index_field == kNoUseCode || (no_use == NoUseTest::Full && stored_code_is(kNoUseCode));
@@ -60,5 +61,7 @@ FontSet three_way_language() {
     if (stored_code_is(code_of(Language::Korean))) return FontSet::Korean;
     return stored_code_is(code_of(Language::Japanese)) ? FontSet::Japanese : FontSet::English;
 }
+
+FontSet stored_variant() { return store().has(kLanguageKey) ? three_way_language() : FontSet::English; }
 
 }  // namespace nw

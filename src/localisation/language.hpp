@@ -44,6 +44,8 @@ std::optional<std::string_view> table_stem(int table_field);
 
 /// For components that know three languages only: Korean (also when the key is missing), Japanese, or else English.
 FontSet three_way_language();
+/// The same for pictures and texts that come in three variants, except that a missing key gives English.
+FontSet stored_variant();
 
 template <class T>
 const T& choose(FontSet set, const T& english, const T& japanese, const T& korean) {

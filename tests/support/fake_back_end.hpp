@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "platform/cloud.hpp"
-#include "platform/games_service.hpp"
+#include "platform/platform.hpp"
 
 namespace nw {
 

@@ -49,11 +49,15 @@ struct HttpsServer::State {
             changed.wait(hold, [this] { return closing; });
         }
         response.status = reply.status;
-        response.set_content_provider(reply.body.size(), "application/octet-stream",
-                                      [reply](std::size_t, std::size_t size, httplib::DataSink& sink) {
-                                          const bool whole = reply.manner != Manner::HangUpHalfway;
-                                          return sink.write(reply.body.data(), whole ? size : size / 2) && whole;
-                                      });
+        if (reply.manner != Manner::HangUpHalfway) {
+            response.body = reply.body;
+            return;
+        }
+        const auto write_half = [reply](std::size_t /*offset*/, std::size_t size, httplib::DataSink& sink) {
+            sink.write(reply.body.data(), size / 2);
+            return false;
+        };
+        response.set_content_provider(reply.body.size(), "application/octet-stream", write_half);
     }
 
     Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};

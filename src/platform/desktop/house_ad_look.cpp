@@ -19,6 +19,7 @@ constexpr float kMargin = 12;
 constexpr float kStripHeight = 64;
 constexpr float kBannerStripHeight = 50;
 constexpr float kButtonHeight = 26;
+constexpr Vec2 kSmallMark{17, 10};
 constexpr float kZoomPerSecond = 0.012F;
 constexpr float kMaxZoom = 1.1F;
 
@@ -49,18 +50,45 @@ void paint_picture(Sketch& sketch, const Rect& area, const std::string& path, fl
     sketch.picture(area, *resources().load<Texture>(path), zoom);
 }
 
+void paint_install_button(Sketch& sketch, const Rect& area, const Campaign& campaign) {
+    sketch.pill(area, campaign.accent);
+    sketch.text(area, "Install", {0.44F * area.height, kPlate, true, TextAlign::Centre});
+}
+
 void paint_strip(Sketch& sketch, const Strip& strip, const Campaign& campaign) {
     const float height = strip.area.height;
     paint_picture(sketch, strip.icon(), campaign.icon);
     sketch.text(strip.line(0.08F, 0.46F), campaign.name, {.size = 0.29F * height, .bold = true});
     sketch.text(strip.line(0.5F, 0.36F), campaign.tagline, {.size = 0.2F * height, .color = kSmallPrint});
-    sketch.pill(strip.button(), campaign.accent);
-    sketch.text(strip.button(), "Install", {0.23F * height, kPlate, true, TextAlign::Centre});
+    paint_install_button(sketch, strip.button(), campaign);
 }
 
 void paint_ad_mark(Sketch& sketch, const Rect& area) {
     sketch.pill(area, kSmoke);
     sketch.text(area, "Ad", {0.6F * area.height, kWhite, true, TextAlign::Centre});
+}
+
+/// A banner no higher than the strip has no poster.
+void paint_poster_over_strip(Sketch& sketch, const Rect& area, const Campaign& campaign) {
+    const float strip_height = std::min(area.height, kBannerStripHeight);
+    const Rect poster{area.x, area.y, area.width, area.height - strip_height};
+    const Strip strip{{area.x, poster.max().y, area.width, strip_height}};
+    if (poster.height > 0) paint_picture(sketch, poster, campaign.poster);
+    paint_strip(sketch, strip, campaign);
+    paint_ad_mark(sketch,
+                  {strip.button().x - kSmallMark.x - strip.padding(), strip.button().y, kSmallMark.x, kSmallMark.y});
+}
+
+void paint_poster_beside_text(Sketch& sketch, const Rect& area, const Campaign& campaign) {
+    const Rect poster{area.x, area.y, area.width / 2, area.height};
+    const auto row = [&](float top, float height) {
+        return Rect{poster.max().x + kMargin, area.y + top, poster.width - 2 * kMargin, height};
+    };
+    paint_picture(sketch, poster, campaign.poster);
+    sketch.text(row(10, 24), campaign.name, {.size = 16, .bold = true});
+    sketch.text(row(33, 18), campaign.tagline, {.size = 10, .color = kSmallPrint});
+    paint_install_button(sketch, row(62, kButtonHeight), campaign);
+    paint_ad_mark(sketch, {area.x + 2, area.y + 2, kSmallMark.x, kSmallMark.y});
 }
 
 void paint_countdown(Sketch& sketch, const Playback& playback, Color accent) {
@@ -109,15 +137,12 @@ Rect install_button(Vec2 screen) { return full_screen_strip(screen).button(); }
 
 void paint_banner(Sketch& sketch, const Campaign& campaign, AdFormat format) {
     const Rect area = banner_area(format, sketch.screen().size);
-    const float strip_height = std::min(area.height, kBannerStripHeight);
-    const Rect poster{area.x, area.y, area.width, area.height - strip_height};
-
-    sketch.fill(area, kPlate);
-    if (poster.height > 0) paint_picture(sketch, poster, campaign.poster);
-    const Strip strip{{area.x, poster.max().y, area.width, strip_height}};
-    sketch.fade_down(strip.area, campaign.accent.with_alpha(0.14F), campaign.accent.with_alpha(0));
-    paint_strip(sketch, strip, campaign);
-    paint_ad_mark(sketch, {area.x + 1, area.y + 1, 17, 10});
+    sketch.fade_down(area, mix(kPlate, campaign.accent, 0.14F), kPlate);
+    if (format == AdFormat::LargeBanner) {
+        paint_poster_beside_text(sketch, area, campaign);
+    } else {
+        paint_poster_over_strip(sketch, area, campaign);
+    }
 }
 
 void paint_full_screen(Sketch& sketch, const Campaign& campaign, const Playback& playback) {

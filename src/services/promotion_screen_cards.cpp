@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "engine/scene/scenes.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "platform/languages.hpp"
+#include "services/attempt.hpp"
+#include "services/fb_app.hpp"
+#include "services/promotion_screen.hpp"
+#include "services/vyr_install_package.hpp"
+#include "services/vyr_util.hpp"
+
+namespace nw {
+namespace {
+
+bool on_korean_device() { return VyrUtil::GetSystemLanguage() == platform::language_number("Korean"); }
+
+void put_picture(const Ref<Object>& holder, const AdList& entry) {
+    const auto image = std::ranges::find(FBApp::curTexture, entry.IMG_URL, &textureList::IMG_URL);
+    if (image == FBApp::curTexture.end() || !image->texture) throw Fault(entry.IMG_URL + " is not loaded");
+    holder->get<ui::Image>()->texture = image->texture->pixels;
+}
+
+/// Null when a tap on the card does nothing.
+const char* marker_for(const AdList& entry) {
+    if (entry.installed()) return "img_ad_play";
+    if (!entry.YOUTUBE_URL.empty()) return "img_ad_youtube";
+    if (!entry.WEB_URL.empty()) return "img_ad";
+    return entry.AOS_PACKAGE.empty() ? nullptr : "img_ad_install";
+}
+
+void follow(const AdList& entry, const std::vector<AdList>& list, const std::string& card_kind) {
+    if (std::ranges::count(list, entry.IMG_URL, &AdList::IMG_URL) == 0) return;
+    if (!entry.WEB_URL.empty()) {
+        VyrUtil::OpenURL(entry, card_kind);
+    } else if (!entry.YOUTUBE_URL.empty()) {
+        VyrUtil::OpenYouTube(entry, card_kind);
+    } else if (!entry.AOS_PACKAGE.empty()) {
+        const auto open = entry.installed() ? VyrInstallPackage::LaunchApp : VyrUtil::OpenGoogleStore;
+        open(entry, card_kind);
+    }
+}
+
+}  // namespace
+
+void PromotionScreen::dress_screen() {
+    img_eye = find("img_eye");
+    ScorllViewBigAd(static_cast<int>(FBApp::BigAdList.size()), scenes().template_named("Vyr/Prefabs/pref_BigAd"));
+    ScorllViewSmallAd(static_cast<int>(FBApp::SmallAdList.size()), scenes().template_named("Vyr/Prefabs/pref_SmallAd"));
+    require(on_korean_device() ? "img_qox_en" : "img_qox").hide();
+}
+
+void PromotionScreen::ScorllViewBigAd(int count, const Object& card_template) {
+    const Ref<Object> content = find("ContentBig");
+    for (int i = 0; i < count; ++i) {
+        const AdList& entry = FBApp::BigAdList.at(i);
+        Object& card = copy_of(card_template);
+        if (!entry.installed()) card.find_child("img_play_big")->hide();
+        attempt("Exception    bigAdOne    !!!!", [&] { put_picture(&card, entry); });
+        add_card(card, content, card, [this, entry] { OnClick_Big_Play(entry); });
+    }
+}
+
+void PromotionScreen::ScorllViewSmallAd(int count, const Object& card_template) {
+    const Ref<Object> content = find("ContentSmall");
+    for (int i = 0; i < count; ++i) {
+        const AdList& entry = FBApp::SmallAdList.at(i);
+        Object& card = copy_of(card_template);
+        card.find_child("txtCategory")->get<ui::Label>()->text =
+            on_korean_device() ? entry.CATEGORY : entry.CATEGORY_EN;
+        if (const char* marker = marker_for(entry)) card.find_child(marker)->show();
+        attempt("Exception     smallAdOne    !!!!", [&] { put_picture(card.find_child("img_smallAd"), entry); });
+        add_card(card, content, *card.find_child("btn_all"), [this, entry] { OnClick_Small_Play(entry); });
+    }
+}
+
+void PromotionScreen::add_card(Object& card, const Ref<Object>& content, Object& button, std::function<void()> on_tap) {
+    if (!content) return;
+    card.set_parent(content, Keep::Local);
+    button.get<ui::Button>()->on_click.listen(*this, std::move(on_tap));
+}
+
+void PromotionScreen::OnClick_Big_Play(const AdList& bigAdOne) { follow(bigAdOne, FBApp::BigAdList, "Big"); }
+
+void PromotionScreen::OnClick_Small_Play(const AdList& smallAdOne) { follow(smallAdOne, FBApp::SmallAdList, "Small"); }
+
+}  // namespace nw

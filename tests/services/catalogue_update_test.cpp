@@ -1,0 +1,251 @@
+#include <climits>
+
+#include "engine/core/resources.hpp"
+#include "engine/render/texture.hpp"
+#include "services/fb_app.hpp"
+#include "services/online_test.hpp"
+#include "services/vyr_util.hpp"
+
+namespace nw {
+namespace {
+
+namespace fs = std::filesystem;
+using Manner = HttpsServer::Manner;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+const std::string kRoot = "/Vyr/VyrReal/";
+const std::string kVersionFile = "VyrVerCode.json";
+const std::string kList = "Ver_Json_2.json";
+const std::string kNewImage = "Image_Portrait/b_new.png";
+const std::string kOddImage = "Image_Portrait/s_what now?.png";
+constexpr std::size_t kSeedEntries = 8;
+
+class CatalogueUpdate : public OnlineTest {
+protected:
+    void publish(const std::string& object, HttpsServer::Reply reply) {
+        server.serve(kRoot + object, std::move(reply));
+    }
+    void publish_version(int version) { publish(kVersionFile, {to_json(VerCodeJson{version, 0})}); }
+
+    /// Keeps one entry of the seed, and adds two with images and one without.
+    void publish_second_edition() {
+        publish_version(2);
+        publish(kList, {R"({"VERCODE":2,"DEL_AOS_IMG":[{"IMG_URL":"a"}],"DEL_IOS_IMG":[{"IMG_URL":"i"}],"EXTRA":1,
+            "PACKAGE":[{"IMG_URL":"b_paperfox.png"},{"IMG_URL":"b_new.png"},{"IMG_URL":"s_what now?.png"},{}]})"});
+        publish(kNewImage, {picture()});
+        publish(kOddImage, {picture()});
+    }
+
+    void launch(const Connection& connection = {}) {
+        reconnect(connection);
+        load("Intro: {AudioSource: {}, IntroScene: {b_VideoStyle: false}}");
+        settle();
+    }
+
+    static std::string picture() { return resources().read("Vyr/Image_Portrait/s_deepline.png"); }
+    fs::path cache() const { return home() / "data/Vyr"; }
+    FeaturedJson saved() const { return from_json<FeaturedJson>(read_file(cache() / "Ver_Json.json")); }
+
+    std::vector<std::string> fetched() {
+        std::vector<std::string> objects;
+        for (const auto& request : server.take_requests()) objects.push_back(request.path.substr(kRoot.size()));
+        return objects;
+    }
+
+    void expect_whole_cache(int version, std::size_t entries) {
+        EXPECT_EQ(saved().VERCODE, version);
+        EXPECT_EQ(saved().PACKAGE.size(), entries);
+        for (const PACKAGE& entry : saved().PACKAGE) {
+            EXPECT_TRUE(fs::exists(cache() / "Image_Portrait" / entry.IMG_URL)) << entry.IMG_URL;
+        }
+        for (const auto& file : fs::directory_iterator(cache() / "Image_Portrait")) {
+            EXPECT_NO_THROW(CardImage::decode("", read_file(file))) << file;
+        }
+    }
+
+    void expect_next_launch_to_update() {
+        publish_second_edition();
+        launch();
+        EXPECT_TRUE(FBApp::isUpgradeFinished);
+        expect_whole_cache(2, 4);
+    }
+};
+
+TEST_F(CatalogueUpdate, FirstRunCopiesTheSeedAndALaterRunLoadsTheCache) {
+    publish_version(1);
+    launch();
+    expect_whole_cache(1, kSeedEntries);
+    EXPECT_EQ(read_file(cache() / "CopyDirectory.json"), R"({"isCopyDirectory":1})");
+    EXPECT_TRUE(fs::is_directory(cache() / "Image_Landscape"));
+    EXPECT_THAT(fetched(), ElementsAre(kVersionFile));
+
+    fs::remove(cache() / "Image_Portrait/b_lanternkeeper.png");
+    launch();
+    EXPECT_EQ(read_file(cache() / "CopyDirectory.json"), R"({"isCopyDirectory":1})");
+    ASSERT_EQ(FBApp::curTexture.size(), kSeedEntries);
+    EXPECT_EQ(FBApp::curTexture[0].texture->pixels->width(), 2) << "a lost image is a blank one";
+    EXPECT_EQ(FBApp::curTexture[1].texture->pixels->width(), 960);
+    EXPECT_TRUE(FBApp::isUpgradeFinished);
+}
+
+TEST_F(CatalogueUpdate, ANewerVersionFetchesOnlyItsNewImagesAndOnlyOnce) {
+    expect_next_launch_to_update();
+    EXPECT_THAT(fetched(), UnorderedElementsAre(kVersionFile, kList, kNewImage, kOddImage));
+    EXPECT_THAT(
+        read_file(cache() / "Ver_Json.json"),
+        testing::StartsWith(
+            R"({"BUCKET":"","VERCODE":2,"LISTCODE":0,"DEL_AOS_IMG":[],"DEL_IOS_IMG":[{"IMG_URL":"i"}],)"
+            R"("PACKAGE":[{"YOUTUBE_URL":"","WEB_URL":"","POINT":0,"CATEGORY":"","CATEGORY_EN":"",)"
+            R"("AOS_PACKAGE":"","PRIORITY":0,"UPDATE":"","IOS_APPID":"","IMG_URL":"b_paperfox.png","NAME":""},)"));
+    EXPECT_EQ(FBApp::curTexture.size(), kSeedEntries + 2);
+
+    launch();
+    EXPECT_THAT(fetched(), ElementsAre(kVersionFile));
+}
+
+struct Mishap {
+    const char* name;
+    std::string object;
+    HttpsServer::Reply reply;
+    const char* logged;
+};
+
+class FailedUpdate : public CatalogueUpdate, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(FailedUpdate, LeavesTheOldCacheWholeAndTheNextLaunchUpdates) {
+    const Mishap& mishap = GetParam();
+    publish_second_edition();
+    publish(mishap.object, mishap.reply);
+    launch(mishap.reply.manner == Manner::Stall ? Connection{.timeout = 1} : Connection{});
+    EXPECT_TRUE(logged(mishap.logged));
+    expect_whole_cache(1, kSeedEntries);
+    EXPECT_FALSE(fs::exists(cache() / kNewImage));
+    expect_next_launch_to_update();
+}
+
+const std::string kOversized = R"({"VERCODE":2})" + std::string(1 << 20, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    , FailedUpdate,
+    testing::Values(
+        Mishap{"VersionMissing", kVersionFile, {"", 404}, "status 404"},
+        Mishap{"VersionNotJson", kVersionFile, {"<html>"}, "BYTE_DOWNLOAD.VERCODE Exception"},
+        Mishap{"VersionTooLargeANumber", kVersionFile, {R"({"VERCODE":4294967298})"}, "32-bit"},
+        Mishap{"ListMissing", kList, {"", 404}, "status 404"},
+        Mishap{"ListTimesOut", kList, {"{}", 200, Manner::Stall}, "Timeout"},
+        Mishap{"ListCutOff", kList, {R"({"VERCODE":2}             )", 200, Manner::HangUpHalfway}, "DownloadByte : "},
+        Mishap{"ListOverOneMebibyte", kList, {kOversized}, "larger than 1048576"},
+        Mishap{"ListNotJson", kList, {std::string(100'000, '[')}, "BYTE_DOWNLOAD.VER_JSON Exception"},
+        Mishap{"ListOfWrongTypes", kList, {R"({"VERCODE":2,"PACKAGE":[{"IMG_URL":5}]})"}, "not a string"},
+        Mishap{"ImageMissing", kNewImage, {"gone", 404}, "File downloaded. error : b_new.png"},
+        Mishap{"ImageCutOff", kNewImage, {"half and half", 200, Manner::HangUpHalfway}, "DownloadLocal : "}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CatalogueUpdate, AnUntrustedServerIsNeverAsked) {
+    publish_second_edition();
+    launch({.trusted = false});
+    EXPECT_TRUE(logged("SSL peer certificate"));
+    EXPECT_THAT(fetched(), ElementsAre());
+    expect_whole_cache(1, kSeedEntries);
+    expect_next_launch_to_update();
+}
+
+TEST_F(CatalogueUpdate, EntriesWhoseImageWouldLeaveTheCacheAreSkipped) {
+    publish_second_edition();
+    publish(kList, {R"({"VERCODE":2,"PACKAGE":[{"IMG_URL":"../../../settings.db"},{"IMG_URL":"/tmp/b_x.png"},
+        {"IMG_URL":"b_\\x.png"},{"IMG_URL":".."},{"IMG_URL":"b_a\u0000.png"},{"IMG_URL":"b_new.png"}]})"});
+    launch();
+    EXPECT_TRUE(logged("not a plain file name"));
+    EXPECT_THAT(fetched(), ElementsAre(kVersionFile, kList, kNewImage));
+    expect_whole_cache(2, 1);
+}
+
+TEST_F(CatalogueUpdate, OnlyAGapFromOneToBelowAMillionStartsAnUpdate) {
+    launch();
+    struct Case {
+        int local, remote;
+        bool fetches_list, finishes;
+    };
+    for (const Case& gap : {Case{1, 1'000'000, true, true}, Case{1, 1'000'001, false, false}, Case{5, 4, false, true},
+                            Case{INT_MAX, INT_MIN, false, true}, Case{INT_MIN, INT_MAX, false, false}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", gap.local, gap.remote));
+        replace_file(cache() / "Ver_Json.json", to_json(VerCodeJson{gap.local, 0}));
+        publish_version(gap.remote);
+        fetched();
+        launch();
+        EXPECT_EQ(fetched().size(), gap.fetches_list ? 2U : 1U);
+        EXPECT_EQ(FBApp::isUpgradeFinished, gap.finishes);
+        EXPECT_EQ(saved().VERCODE, gap.local);
+    }
+}
+
+TEST_F(CatalogueUpdate, ThePriorityStepFetchesOnceWhateverComesBack) {
+    const std::string reordering =
+        R"(,"PACKAGE":[{"PRIORITY":77,"IMG_URL":"b_lanternkeeper.png"},{"IMG_URL":"none"}]})";
+    struct Case {
+        HttpsServer::Reply reply;
+        int list_code, priority;
+    };
+    publish(kVersionFile, {R"({"VERCODE":1,"LISTCODE":5})"});
+    for (const Case& outcome :
+         {Case{{"junk"}, 0, 1}, Case{{"", 404}, 5, 1}, Case{{R"({"LISTCODE":9)" + reordering}, 9, 77},
+          Case{{R"({"LISTCODE":5)" + reordering}, 5, 77}}) {
+        SCOPED_TRACE(outcome.reply.body);
+        fs::remove_all(cache());
+        publish("List_Json_5.json", outcome.reply);
+        launch();
+        fetched();
+        FBApp::CallBackListCode();
+        settle();
+        EXPECT_THAT(fetched(), ElementsAre("List_Json_5.json"));
+        EXPECT_EQ(saved().LISTCODE, outcome.list_code);
+        EXPECT_EQ(saved().PACKAGE.at(0).PRIORITY, outcome.priority);
+    }
+}
+
+TEST_F(CatalogueUpdate, QuittingWhileImagesDownloadEndsThemAndLosesNothing) {
+    launch();
+    publish_second_edition();
+    publish(kNewImage, {picture(), 200, Manner::Stall});
+    publish(kOddImage, {picture(), 200, Manner::Stall});
+    FBApp::CheckVerCode();
+    server.wait_until_stalling(2);
+
+    restart();
+    expect_whole_cache(1, kSeedEntries);
+    expect_next_launch_to_update();
+}
+
+TEST_F(CatalogueUpdate, AFirstRunThatCouldNotCopyIsRepeated) {
+    fs::create_directories(cache() / "Image_Portrait/b_deepline.png/in the way");
+    launch();
+    EXPECT_FALSE(fs::exists(cache() / "CopyDirectory.json"));
+
+    fs::remove_all(cache() / "Image_Portrait/b_deepline.png");
+    launch();
+    EXPECT_TRUE(fs::exists(cache() / "CopyDirectory.json"));
+    expect_whole_cache(1, kSeedEntries);
+}
+
+TEST_F(CatalogueUpdate, TheDefaultBucketRestoresABrokenCacheWithoutANetworkRequest) {
+    launch();
+    replace_file(cache() / "Ver_Json.json", "{\"VERC");
+    fs::remove(cache() / "Image_Portrait/s_paperfox.png");
+    restart();
+    load("Intro: {AudioSource: {}, IntroScene: {b_VideoStyle: false}}");
+    settle();
+    expect_whole_cache(1, kSeedEntries);
+}
+
+TEST_F(CatalogueUpdate, JsonFilesAreNamedWithOrWithoutTheirExtensionInAnyFolder) {
+    const fs::path folder = home() / "my.json.files";
+    fs::create_directory(folder);
+    VyrUtil::SaveJsonFile(folder / "a.json.json", "1");
+    EXPECT_EQ(read_file(folder / "a.json"), "1");
+    EXPECT_EQ(VyrUtil::LoadJsonFile(folder / "a"), "1");
+    EXPECT_EQ(VyrUtil::LoadJsonFile(folder / "b"), "");
+}
+
+}  // namespace
+}  // namespace nw

@@ -10,8 +10,8 @@
 #include "engine/video/components.hpp"
 #include "extras/components.hpp"
 #include "ingame/components.hpp"
-#include "kits/components.hpp"
 #include "interaction/components.hpp"
+#include "kits/components.hpp"
 #include "localisation/components.hpp"
 #include "services/components.hpp"
 

@@ -126,6 +126,8 @@ public:
     void hide_hud_for_panel();
     /// Brings back what a panel cleared, except the text notices and the letterbox.
     void show_hud_after_panel();
+    /// Clears the screen for a blow or the end: all but the top menu and the crosshair.
+    void hide_hud_for_blackout();
     /// Undoes the shrinking of the joystick at a death.
     void restore_joystick();
     void hide_black_covers();
@@ -217,7 +219,6 @@ private:
     void show_controls(bool shown);
     void show_status_bars(bool shown);
     void show_black_cover(bool shown);
-    void hide_hud_for_blackout();
     void show_hud_for_play();
     void Wait_DynamicJoystick_Scale_Change() { start(DynamicJoystick_Scale_Change_Wait()); }
     Routine DynamicJoystick_Scale_Change_Wait();

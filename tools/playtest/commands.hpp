@@ -11,6 +11,10 @@ void add_picture_commands(Playtest& test);
 void add_steering_commands(Playtest& test);
 void add_checks(Playtest& test);
 void add_widget_commands(Playtest& test);
+void add_pad_commands(Playtest& test);
+
+/// What the command `tap` does.
+void tap(Playtest& test, Object& target);
 
 /// Makes the two objects that hold the run's state, with the normal difficulty, unless the game has made them.
 void ensure_state_objects();

@@ -48,6 +48,7 @@ Playtest::Playtest(const Options& options)
     add_steering_commands(*this);
     add_checks(*this);
     add_widget_commands(*this);
+    add_pad_commands(*this);
 }
 
 GameOptions Playtest::on_scripted_device(GameOptions options) {

@@ -45,14 +45,6 @@ Vec2 tap_point(Object& target) {
     return centre;
 }
 
-void tap(Playtest& test, Object& target) {
-    const Vec2 point = tap_point(target);
-    input().push(FingerEvent{kTapFinger, TouchPhase::Began, point});
-    test.frames(kTapFrames);
-    input().push(FingerEvent{kTapFinger, TouchPhase::Ended, point});
-    test.frame();
-}
-
 Verdict check_text(const Stage& stage, Words& words) {
     const Object& object = stage.object(words.text());
     const auto* lettering = first_deriving_from<ui::Lettering>(object.get_all_in_children<Component>(Hidden::Include));
@@ -76,6 +68,14 @@ Verdict check_texts_fit(Words& /*words*/) {
 }
 
 }  // namespace
+
+void tap(Playtest& test, Object& target) {
+    const Vec2 point = tap_point(target);
+    input().push(FingerEvent{kTapFinger, TouchPhase::Began, point});
+    test.frames(kTapFrames);
+    input().push(FingerEvent{kTapFinger, TouchPhase::Ended, point});
+    test.frame();
+}
 
 void add_widget_commands(Playtest& test) {
     test.add_command("tap", [&](Words& words) { tap(test, test.stage().object(words.text())); });

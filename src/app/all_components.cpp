@@ -9,6 +9,7 @@
 #include "engine/ui/components.hpp"
 #include "engine/video/components.hpp"
 #include "extras/components.hpp"
+#include "frontend/components.hpp"
 #include "ingame/components.hpp"
 #include "interaction/components.hpp"
 #include "kits/components.hpp"
@@ -30,6 +31,7 @@ void register_all_components(Registry& registry) {
     ingame::register_components(registry);
     localisation::register_components(registry);
     interaction::register_components(registry);
+    frontend::register_components(registry);
     extras::register_components(registry);
     services::register_components(registry);
 }

@@ -4,6 +4,10 @@
 #include "ingame/arms.hpp"
 #include "ingame/audio_manager.hpp"
 #include "ingame/effect_manager.hpp"
+#include "ingame/game_controller.hpp"
+#include "ingame/health_manager.hpp"
+#include "ingame/result_screen.hpp"
+#include "ingame/spikes.hpp"
 #include "ingame/player_locker_check.hpp"
 #include "ingame/sound_manager.hpp"
 #include "ingame/stamina_manager.hpp"
@@ -14,6 +18,8 @@
 
 void nw::ingame::register_components(Registry& registry) {
     registry.add<ZelDataManager, ZelDataStartScene, PlayerLockerCheck, VehicleStandardInput>();
+    registry.add<GameController_InGame, ClearManager, GameResultCount>();
+    registry.add<Tavo_HealthManager, Tavo_D_Spikes>();
     registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
     registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
 }

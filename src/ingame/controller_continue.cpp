@@ -5,6 +5,7 @@
 #include "ingame/effect_manager.hpp"
 #include "ingame/game_controller.hpp"
 #include "ingame/stored_keys.hpp"
+#include "ingame/visibility.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "services/fb_ad_mob.hpp"
 #include "services/fb_auth.hpp"
@@ -44,17 +45,9 @@ Routine GameController_InGame::NoCoinRestart_Wait() {
     Shop_Ctrl->Load_ShopMenu();
 }
 
-Routine GameController_InGame::NoCoin_Wait() {
-    NoCoin->show();
-    co_await seconds(kNoticeTime);
-    NoCoin->hide();
-}
+Routine GameController_InGame::NoCoin_Wait() { co_await show_for(NoCoin, kNoticeTime); }
 
-Routine GameController_InGame::NoInternet_Wait() {
-    NoInternet->show();
-    co_await seconds(kNoticeTime);
-    NoInternet->hide();
-}
+Routine GameController_InGame::NoInternet_Wait() { co_await show_for(NoInternet, kNoticeTime); }
 
 void GameController_InGame::Btn_AdvShow_AdvShow_Continue_Wait() {
     DoorDialPadLock123_ALONE->show();

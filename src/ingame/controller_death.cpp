@@ -60,7 +60,7 @@ void GameController_InGame::show_axe_ghosts(bool shown) { set_optional_active(Gh
 
 void GameController_InGame::Adv_Count_Interstitial_Start() {
     int& deaths = Zeld_Ctrl->AdvStartCount_Cur;
-    if (ads_removed() || !ads_allowed() || deaths < 0) return;
+    if (!ads_surely_allowed() || deaths < 0) return;
     if (deaths < kDeathsWithoutInterstitial) {
         ++deaths;
         return;

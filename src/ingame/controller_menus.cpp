@@ -1,4 +1,3 @@
-#include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "frontend/back_key.hpp"
@@ -16,7 +15,6 @@
 namespace nw {
 namespace {
 
-constexpr int kBannerButtons = 4;
 constexpr float kPauseLoadingDelay = 0.05F;
 constexpr float kPauseLoadingTime = 2;
 constexpr float kPauseMenuDelay = 0.1F;
@@ -39,17 +37,10 @@ void GameController_InGame::Option_Hide() {
 
 void GameController_InGame::ADV_Baner_Init() { hide_all(Btn_ADV_Baner); }
 
-void GameController_InGame::ADV_Baner_Check() {
-    ADV_Baner_Init();
-    const int drawn = random_int(0, Btn_ADV_Baner.count());
-    Btn_ADV_Baner[drawn < kBannerButtons ? drawn : 0]->show();
-}
+void GameController_InGame::ADV_Baner_Check() { show_random_banner_button(Btn_ADV_Baner); }
 
 void GameController_InGame::InPauseMenu_Open() {
-    if (ads_wanted(*Zeld_Ctrl)) {
-        FBAdMob::ShowBannerRectView();
-        FBAdMob::RequestRectSmartBanner();
-    }
+    if (ads_wanted(*Zeld_Ctrl)) show_panel_banner();
     Option_Ctrl->b_gamescene_pause_wait = true;
     b_UI_PaperCheckArc_Hide();
     hide_all({Camera_UI, FlashLight_UI});
@@ -60,9 +51,7 @@ void GameController_InGame::InPauseMenu_Open() {
 
 Routine GameController_InGame::Wait_InPauseMenu_Open() {
     co_await seconds(kPauseLoadingDelay);
-    LoadingImage->show();
-    co_await seconds(kPauseLoadingTime);
-    LoadingImage->hide();
+    co_await show_for(LoadingImage, kPauseLoadingTime);
     co_await seconds(kPauseMenuDelay);
 
     LoadingImage->hide();
@@ -147,9 +136,7 @@ Routine GameController_InGame::Wait_HomeScene() {
 Routine GameController_InGame::Loading_Game_Wait() {
     LoadingImage->show();
     co_await seconds(kLoadingRefreshTime);
-    LoadingImage->show();
-    co_await seconds(kLoadingRestTime);
-    LoadingImage->hide();
+    co_await show_for(LoadingImage, kLoadingRestTime);
 }
 
 }  // namespace nw

@@ -3,6 +3,7 @@
 #include "engine/core/registry.hpp"
 #include "ingame/arms.hpp"
 #include "ingame/audio_manager.hpp"
+#include "ingame/chaser.hpp"
 #include "ingame/effect_manager.hpp"
 #include "ingame/game_controller.hpp"
 #include "ingame/health_manager.hpp"
@@ -19,7 +20,7 @@
 void nw::ingame::register_components(Registry& registry) {
     registry.add<ZelDataManager, ZelDataStartScene, PlayerLockerCheck, VehicleStandardInput>();
     registry.add<GameController_InGame, ClearManager, GameResultCount>();
-    registry.add<Tavo_HealthManager, Tavo_D_Spikes>();
+    registry.add<Tavo_HealthManager, Tavo_D_Spikes, Grel_Enemy>();
     registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
     registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
 }

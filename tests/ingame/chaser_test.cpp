@@ -1,0 +1,109 @@
+#include "ingame/chaser.hpp"
+
+#include "engine/animation/animator.hpp"
+#include "engine/navigation/nav_agent.hpp"
+#include "hall_test.hpp"
+
+namespace nw {
+namespace {
+
+using Chaser = HallTest;
+using Hunt = HallAtAnyRate;
+INSTANTIATE_TEST_SUITE_P(Fps, Hunt, testing::Values(30, 40, 60), testing::PrintToStringParamName());
+
+TEST_P(Hunt, SheKillsAVisiblePlayerHalfASecondAfterHerStrike) {
+    enter_hall();
+    play(R"(
+        walk Open
+        until 30 field Chaser:Grel_Enemy.followingPlayer true
+        until 6 field Player:Tavo_HealthManager.ScreenOneDamage true
+        wait 0.4
+        expect field Player:Tavo_HealthManager.health 1
+        until 0.25 event GameOver
+        until 6.1 shown ResultMenu
+    )");
+    EXPECT_EQ(on<Animator>("Chaser").state_name(), "Walk") << "she walks off, and does not glide";
+    EXPECT_LT(on<NavAgent>("Chaser").speed, 1.5F);
+}
+
+TEST_P(Hunt, RunningEscapesHerAndWalkingDoesNot) {
+    const std::string close_behind = R"(
+        place Player -4,0,19
+        place Chaser -4,0,16
+        until 0.2 field Chaser:Grel_Enemy.followingPlayer true
+        hold W
+    )";
+    enter_hall();
+    play(close_behind + R"(
+        hold LeftShift
+        until 8 field Chaser:Grel_Enemy.followingPlayer false
+        expect field Player:Tavo_HealthManager.health 1
+        release LeftShift
+    )");
+    play(close_behind + "until 10 event GameOver");
+}
+
+TEST_F(Chaser, SheWalksHerRoundPastAHiddenPlayer) {
+    enter_hall();
+    play(R"(
+        until 20 position Chaser 0,0,28 0.6
+        until 20 position Chaser 0,0,14 0.6
+        expect field Chaser:Grel_Enemy.spottedPlayed false
+    )");
+}
+
+TEST_F(Chaser, SheLosesAPlayerWhoReachesCoverAndHerMusicFades) {
+    enter_hall();
+    const auto& music = on<AudioSource>("ChaseMusic");
+    play("walk Open \n until 30 field Chaser:Grel_Enemy.followingPlayer true \n wait 1 \n run Corner");
+    EXPECT_GT(music.volume, 0.05F);
+    play(R"(
+        expect shown HidingIcon
+        expect field Chaser:Grel_Enemy.followingPlayer false
+        until 30 position Chaser 0,0,28 0.6
+        expect not event GameOver
+    )");
+    EXPECT_LT(music.volume, 0.01F);
+}
+
+TEST_F(Chaser, ThePauseFlagFreezesHerAndHerStrike) {
+    enter_hall();
+    play(R"(
+        call GameManagerr:GameController_InGame.Pause_Game_HomeKey
+        frames 2
+        place Chaser 0,0,20
+        place Player 0,0,18.5
+        wait 3
+        expect position Chaser 0,0,20 0.1
+        call GameManagerr:GameController_InGame.Locker_Camera_Close
+        until 3 event GameOver
+    )");
+}
+
+TEST_F(Chaser, OnTheGhostDifficultySheNeverNotices) {
+    enter_hall();
+    state().Difficulty_Num = ZelDataManager::kGhost;
+    play("walk NearPoint \n wait 30 \n expect field Chaser:Grel_Enemy.spottedPlayed false");
+}
+
+TEST_F(Chaser, ALockerInASafeZoneKeepsItsCoverWhenTheZonesSwap) {
+    enter_hall();
+    play(R"(
+        call Player:Grel_Hiding.OnHide true
+        set Player:PlayerLockerCheck.b_Locker_In true
+        frames 3
+        expect hidden HidenZone
+        expect shown LockHidenZone
+        expect field Player:Grel_Hiding.Hiding true
+        set Player:PlayerLockerCheck.b_Locker_In false
+        call Player:Grel_Hiding.OffHide true
+        wait 0.1
+        expect field Player:Grel_Hiding.Hiding true
+        walk Open
+        expect field Player:Grel_Hiding.Hiding false
+        expect hidden HidingIcon
+    )");
+}
+
+}  // namespace
+}  // namespace nw

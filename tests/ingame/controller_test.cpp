@@ -2,6 +2,7 @@
 #include "engine/render/scene_lighting.hpp"
 #include "engine/store/store.hpp"
 #include "hall_test.hpp"
+#include "plain_menu.hpp"
 
 namespace nw {
 namespace {
@@ -196,7 +197,8 @@ TEST_F(Controller, TheQuitMenuStopsTimeAndCanEndTheApp) {
 }
 
 TEST_F(Controller, GoingHomeEndsTheRunButKeepsTheKeys) {
-    write_asset("scenes/01_MenuScene.yaml", "Menu: {}");
+    write_asset("scenes/01_MenuScene.yaml", kPlainMenu);
+    write_asset("prefabs/SceneLoader.yaml", kPlainLoader);
     enter_empty_hall();
     state().Key_C = state().b_Get_Camera = state().b_SurvivalMode = true;
     die();

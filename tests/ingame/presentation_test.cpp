@@ -5,6 +5,7 @@
 #include "ingame/sound_manager.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "kits/vehicle/vehicle_controller.hpp"
+#include "plain_menu.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -54,7 +55,8 @@ TEST_F(Presentation, EachEffectIsItsOwnCopyAndAMissingAnchorSpawnsNothing) {
 }
 
 TEST_F(Presentation, TheResultScreenPaysByModeAndLeadsHome) {
-    write_asset("scenes/01_MenuScene.yaml", "Menu: {}");
+    write_asset("scenes/01_MenuScene.yaml", kPlainMenu);
+    write_asset("prefabs/SceneLoader.yaml", kPlainLoader);
     write_asset("scenes/result.yaml", std::string(kPlayers) + R"(
 Canvas: {Canvas: {}, children: {Wallet: {Label: {}}, Reward: {Label: {}}, Loading: {}}}
 Result: {ClearManager: {uL_coinText_UpMenu: Wallet, uL_CoinText: Reward, LoadingImage: Loading}}

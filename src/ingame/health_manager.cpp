@@ -90,11 +90,13 @@ void Tavo_HealthManager::on_update() {
     set_heartbeat_speed();
     if (Regeneration) regenerate();
     health = std::min(health, maxHealth);
-    if (health < 1 && health < maxHealth && !Zeld_Ctrl->b_GameOver) hand_over_death();
+    if (health >= 1) dead_ = false;
+    if (health < 1 && health < maxHealth && !dead_ && !Zeld_Ctrl->b_GameOver) hand_over_death();
 }
 
 void Tavo_HealthManager::hand_over_death() {
     health = 0;
+    dead_ = true;
     GC_InGame->Die();
     Zeld_Ctrl->b_GameOver = true;
 }

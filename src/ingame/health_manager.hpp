@@ -80,6 +80,7 @@ private:
 
     PlayerType prevPLayerType = PlayerType::rigidBodyPlayer;
     bool dieCallBool = false;
+    bool dead_ = false;  ///< Going home clears `b_GameOver` while the scene still runs, and is no second death.
     bool falling = false;
     float fallStartHeight = 0;
     float fillAmountV = 0;

@@ -201,8 +201,10 @@ TEST_F(Controller, GoingHomeEndsTheRunButKeepsTheKeys) {
     write_asset("prefabs/SceneLoader.yaml", kPlainLoader);
     enter_empty_hall();
     state().Key_C = state().b_Get_Camera = state().b_SurvivalMode = true;
+    state().Get_Paper_Count = 1;
     die();
     play("tap Btn_Home \n until 1 ad \n ad skip \n until 10 scene 01_MenuScene");
+    EXPECT_EQ(store().get_int("Wyn_Coin"), 110) << "one death pays once";
     EXPECT_TRUE(state().Key_C);
     EXPECT_FALSE(state().b_GameOver || state().b_Get_Camera || state().b_SurvivalMode);
 }

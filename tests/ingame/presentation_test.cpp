@@ -23,7 +23,8 @@ EffectManager:
 )";
 
 TEST_F(Presentation, TheLastMusicFlagWinsAndTheTwoSwitchesAreApart) {
-    load(std::string(kPlayers) + "Music: {prefab: sound_manager, SoundManager: {BGM_MainMenu: true, BGM_EndScene: true}}");
+    load(std::string(kPlayers) +
+         "Music: {prefab: sound_manager, SoundManager: {BGM_MainMenu: true, BGM_EndScene: true}}");
     play("call Music:SoundManager.Mute \n frames 2 \n expect stored sound off");
     const auto& music = on<AudioSource>("Music");
     EXPECT_TRUE(music.playing(SoundManager::instance->EndScene));

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "ingame/player_locker_check.hpp"
 #include "ingame/zel_data_manager.hpp"
+#include "interaction/doors/door.hpp"
 #include "kits/first_person/first_person_controller.hpp"
 #include "kits/horror/billboard.hpp"
 #include "kits/horror/hiding.hpp"
@@ -195,6 +196,12 @@ void Grel_Enemy::play_footstep() const {
     // Each clip lasts one step, so a higher pitch is a quicker pace.
     footstepsAS->pitch = controller->get_bool("Run") ? kRunningStepPitch : 1;
     if (!footstepsAS->playing()) play_any(*footstepsAS, footstepsSounds, footstepsVolume);
+}
+
+void Grel_Enemy::on_trigger_enter(Collider& other) {
+    if (other.object().name() != "DoorAI") return;
+    Grel_DynamicObject& door = *other.object().get_in_parents<Grel_DynamicObject>();
+    if (door.isDoor && door.Free && !door.doorOpen) door.doorOpenClose();
 }
 
 }  // namespace nw

@@ -56,6 +56,7 @@ private:
     void on_create() override;
     void on_start() override;
     void on_update() override;
+    void on_trigger_enter(Collider& other) override;
 
     void switch_hiding_zones() const;
     void patrol();

@@ -66,6 +66,23 @@ TEST_F(Chaser, SheLosesAPlayerWhoReachesCoverAndHerMusicFades) {
     EXPECT_LT(music.volume, 0.01F);
 }
 
+TEST_F(Chaser, SheOpensAnUnlockedDoorOnHerWayButNotALockedOne) {
+    write_asset("scenes/hall_with_doors.yaml", R"(
+include: long_hall.yaml
+Unlocked: {prefab: doors/door, position: [0, 0, 18]}
+Locked: {prefab: doors/door, position: [0, 0, 24], Grel_DynamicObject: {Free: false, Locked: true}}
+)");
+    play(R"(
+        store Wyn_CK_Lang 0
+        scene hall_with_doors
+        until 20 position Chaser 0,0,28 0.6
+        expect field Unlocked:Grel_DynamicObject.doorOpen true
+        until 20 position Chaser 0,0,14 0.6
+        expect field Unlocked:Grel_DynamicObject.doorOpen true
+        expect field Locked:Grel_DynamicObject.doorOpen false
+    )");
+}
+
 TEST_F(Chaser, ThePauseFlagFreezesHerAndHerStrike) {
     enter_hall();
     play(R"(

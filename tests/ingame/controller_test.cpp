@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/store/store.hpp"
+#include "frontend/main_menu.hpp"
 #include "hall_test.hpp"
 #include "plain_menu.hpp"
 
@@ -237,6 +238,25 @@ TEST_F(Controller, AnUnknownBrightnessIsTheLowest) {
         controller().Brightness_Check();
         EXPECT_EQ(scene_lighting().ambient_intensity, ambient) << level;
     }
+}
+
+TEST_F(Controller, CountingCoinsIntoHeartsIsOnlyForShow) {
+    play("store Wyn_Coin 1500");
+    enter_empty_hall();
+    Object& menu = spawn("MainManager");
+    menu.hide();
+    MainMenuManagerr::instance = &menu.add<MainMenuManagerr>();
+    menu.destroy_now();
+    play(R"(
+        spawn Counter GameResultCount
+        frames 1
+        call Counter:GameResultCount.GameFinish_CountStart01
+        until 0.1 text Coins -0500
+        expect text Hearts 0002
+        wait 0.1
+        expect text Coins 1500
+        expect stored Wyn_Heart 1
+    )");
 }
 
 TEST_F(Controller, AHeartIsGrantedOnceForEachCountdown) {

@@ -2,7 +2,7 @@
 import importlib
 import sys
 
-SETS = ("skins", "overlays", "icons", "flags")
+SETS = ("skins", "overlays", "icons", "flags", "title", "logo", "crayons", "illustrations")
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or SETS:

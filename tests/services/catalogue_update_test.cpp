@@ -3,6 +3,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/render/texture.hpp"
 #include "services/fb_app.hpp"
+#include "services/fb_storage.hpp"
 #include "services/online_test.hpp"
 #include "services/vyr_util.hpp"
 
@@ -147,6 +148,24 @@ TEST_F(CatalogueUpdate, AnUntrustedServerIsNeverAsked) {
     launch({.trusted = false});
     EXPECT_TRUE(logged("SSL peer certificate"));
     EXPECT_THAT(fetched(), ElementsAre());
+    expect_whole_cache(1, kSeedEntries);
+    expect_next_launch_to_update();
+}
+
+TEST_F(CatalogueUpdate, AnImageWithoutAReferenceFailsLikeAnyOther) {
+    struct Picky : platform::Storage {
+        std::shared_ptr<const platform::StorageReference> reference(const std::string& url) const override {
+            if (url.ends_with(kNewImage)) throw Fault("no such reference");
+            return bucket->reference(url);
+        }
+        std::shared_ptr<platform::Storage> bucket = FBStorage::storage;
+    };
+    launch();
+    publish_second_edition();
+    FBStorage::storage = std::make_shared<Picky>();
+    FBApp::CheckVerCode();
+    settle();
+    EXPECT_TRUE(logged("DownloadByte gs_reference  : no such reference"));
     expect_whole_cache(1, kSeedEntries);
     expect_next_launch_to_update();
 }

@@ -98,6 +98,7 @@ HttpResponse CurlHttp::send(const HttpRequest& request, platform::Cancellation c
     describe(easy.get(), request);
     curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a hanging name look-up.
     curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, CappedBody::append);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);

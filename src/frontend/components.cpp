@@ -8,6 +8,7 @@
 #include "frontend/count_tweens.hpp"
 #include "frontend/cut_scene_managers.hpp"
 #include "frontend/hearts_coins_manager.hpp"
+#include "frontend/intro_scene.hpp"
 #include "frontend/loading_screens.hpp"
 #include "frontend/main_menu.hpp"
 #include "frontend/option_manager.hpp"
@@ -20,6 +21,7 @@
 #include "frontend/widget_scripts.hpp"
 
 void nw::frontend::register_components(Registry& registry) {
+    registry.add<IntroScene, IntroLandscape>();
     registry.add<MainMenuManagerr, OptionManager, ShopManager, HeartsCoinsManager, BonusManager>();
     registry.add<CharCheck, PageCheck, CharManager, PageManager, Loading_CharCheck>();
     registry.add<AndroidBackBtn_MainMenu_Manager, AndroidBackBtn_GameMenu_Manager, AndroidBackBtnSimple,

@@ -1,7 +1,6 @@
 #include "services/components.hpp"
 
 #include "engine/core/registry.hpp"
-#include "frontend/intro_scene.hpp"
 #include "services/featured_screens.hpp"
 #include "services/orn_internet_checker.hpp"
 #include "services/social_media_manager.hpp"
@@ -10,6 +9,5 @@
 
 void nw::services::register_components(Registry& registry) {
     registry.add<Orn_InternetChecker, ToastMessage, SocialMediaManager>();
-    registry.add<IntroScene, IntroLandscape>();
     registry.add<SplashManager_2SP, SplashManager, SplashScene, Featured, FeaturedLandscape, Test>();
 }

@@ -116,8 +116,8 @@ def flashlight():
     switch = Clay((-0.012, -0.075, 0.008), (0.012, -0.03, 0.03), 0.001)
     switch.add(block((-0.006, -0.068, 0.012), (0.006, -0.04, 0.0225), 0.003))
     return [
-        painted(lathe(profile, 20), "flashlight", 256, paint_flashlight, roughness=0.35, glow=BOUNCE),
-        lathe([(LENS - 0.003, 0), (LENS - 0.003, 0.026)], 20).made_of(
+        painted(lathe(profile[::-1], 20), "flashlight", 256, paint_flashlight, roughness=0.35, glow=BOUNCE),
+        lathe([(LENS - 0.003, 0.026), (LENS - 0.003, 0)], 20).made_of(
             Material("flashlight_lens", (1, 0.95, 0.8), glow=1)
         ),
         switch.mesh(60).made_of(Material("flashlight_switch", (0.42, 0.07, 0.05))),

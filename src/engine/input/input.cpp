@@ -38,7 +38,7 @@ bool either_key(const Input& input, std::string_view name, bool (Input::*test)(K
 void Input::begin_frame() {
     changed_.reset();
     typed_.clear();
-    mouse_motion_ = {};
+    mouse_motion_ = finger_motion_ = {};
     mouse_wheel_ = 0;
     capture_.reset();
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
@@ -78,6 +78,8 @@ bool Input::apply(const FingerEvent& event) {
         touch->position = event.position;
     }
     if (mouse_finger_ == event.finger) {
+        // A mouse that stands in for the finger has been moved there already, so it does not count twice.
+        if (event.phase == TouchPhase::Moved) finger_motion_ += event.position - mouse_position_;
         mouse_position_ = event.position;
         apply(KeyEvent{Key::MouseLeft, event.phase != TouchPhase::Ended});
     }
@@ -115,8 +117,8 @@ float Input::raw_axis(std::string_view name) const {
     const auto either = [this](Key key, Key alternative) { return held(key) || held(alternative) ? 1.0F : 0.0F; };
     if (name == "Horizontal") return either(Key::D, Key::RightArrow) - either(Key::A, Key::LeftArrow);
     if (name == "Vertical") return either(Key::W, Key::UpArrow) - either(Key::S, Key::DownArrow);
-    if (name == "Mouse X") return mouse_motion_.x * kMouseAxisScale;
-    if (name == "Mouse Y") return mouse_motion_.y * kMouseAxisScale;
+    if (name == "Mouse X") return (mouse_motion_.x + finger_motion_.x) * kMouseAxisScale;
+    if (name == "Mouse Y") return (mouse_motion_.y + finger_motion_.y) * kMouseAxisScale;
     if (name == "Mouse ScrollWheel") return mouse_wheel_ * kMouseAxisScale;
     return button_held(name) ? 1 : 0;
 }

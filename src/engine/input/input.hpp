@@ -110,6 +110,7 @@ private:
     std::string typed_;
     Vec2 mouse_position_{0};
     Vec2 mouse_motion_{0};
+    Vec2 finger_motion_{0};  ///< Of the finger that moves the mouse.
     float mouse_wheel_ = 0;
     Vec2 eased_axes_{0};
     std::optional<bool> capture_;

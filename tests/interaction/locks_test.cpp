@@ -1,0 +1,118 @@
+#include "engine/ui/button.hpp"
+#include "ingame/health_manager.hpp"
+#include "interaction/locks/dial_pad.hpp"
+#include "interaction/locks/lock_activator.hpp"
+#include "ward_test.hpp"
+
+namespace nw {
+namespace {
+
+class Locks : public WardTest {
+protected:
+    KeshDialPad& pad(const std::string& lock) { return on<KeshDialPad>(lock + "/Pad"); }
+    KeshLockActivator& activator(const std::string& lock) { return on<KeshLockActivator>(lock); }
+    Tavo_HealthManager& life() { return on<Tavo_HealthManager>("Player"); }
+    void enter_code() { play("tap Key4 \n tap Key0 \n tap Key8 \n tap Key7"); }
+};
+
+TEST_F(Locks, PressesAfterAWinAreIgnoredAndAnOpenLockOnlyRepeatsItsEvents) {
+    enter_ward();
+    int wins = 0;
+    activator("CodePad").winEvents.listen(ray(), [&] { ++wins; });
+    use("CodePad");
+    enter_code();
+    pad("CodePad").PressButton(pad("CodePad").dialButtons[1]);
+    play("tap Leave \n expect text Screen SUCCESS \n wait 2");
+    EXPECT_EQ(wins, 1);
+    EXPECT_FALSE(activator("CodePad").isLocked);
+
+    use();
+    EXPECT_EQ(wins, 2);
+    EXPECT_FALSE(object("CodePad/Pad").shown());
+}
+
+TEST_F(Locks, ACodeWithMoreRoundsGrowsAndIsItselfAgainAfterAFailure) {
+    enter_ward();
+    pad("CodePad").rounds = 2;
+    use("CodePad");
+    enter_code();
+    EXPECT_EQ(pad("CodePad").sequence.count(), 5);
+    play("call CodePad/Pad:KeshDialPad.FailSequence \n wait 1.1");
+    use();
+    EXPECT_EQ(pad("CodePad").sequence, (List<int>{4, 0, 8, 7}));
+}
+
+TEST_F(Locks, ABlowDuringPlaybackFailsTheAttemptOnceAndDoesNoHarm) {
+    enter_ward();
+    int losses = 0;
+    activator("MemoryPad").loseEvents.listen(ray(), [&] { ++losses; });
+    pad("MemoryPad").deactivateDelay = 3;
+    use("MemoryPad");
+    for (int blows = 0; blows < 2; ++blows) {
+        life().ScreenOneDamage = true;
+        wait(1);
+        EXPECT_FALSE(life().ScreenOneDamage);
+    }
+    EXPECT_FALSE(on<ui::Button>("MemoryPad/Pad/Case/Keys/Key1").interactable);
+    wait(3);
+    EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(object("Touchpad").shown());
+}
+
+TEST_F(Locks, AGameOverFailsAnOpenPad) {
+    enter_ward();
+    use("CodePad");
+    state().b_GameOver = true;
+    play("frames 1 \n expect text Screen FAIL \n until 1.1 hidden CodePad/Pad");
+}
+
+TEST_F(Locks, TheKeyThatOpensAPadAlsoLeavesIt) {
+    enter_ward();
+    face("CodePad");
+    play("key E \n wait 2 \n expect shown CodePad/Pad \n key E \n until 1.1 hidden CodePad/Pad");
+    play("wait 0.5 \n expect hidden CodePad/Pad \n walk Start");
+}
+
+TEST_F(Locks, ThePlayerIsStoodWhereTheDummyIs) {
+    enter_ward();
+    Object& dummy = object("Start");
+    dummy.set_euler({20, 90, 0});
+    activator("CodePad").playerDummy = &dummy;
+    use("CodePad");
+    EXPECT_LT(glm::length(object("Player").position()), 0.1);
+    EXPECT_LT(angle_between(object("CamHolder/Camera").forward(), dummy.forward()), 1);
+}
+
+TEST_F(Locks, ADefusedBombGoesQuietlyEitherWay) {
+    for (const bool animated : {true, false}) {
+        enter_ward();
+        activator("Charge").b_Animations_End_Run = animated;
+        use("Bomb");
+        play("dial Bomb \n until 1.1 gone Bomb \n wait 1 \n expect shown HandGrab_Set \n walk Start");
+        EXPECT_EQ(life().health, life().maxHealth);
+    }
+}
+
+TEST_F(Locks, TheBombsOneHitLandsAtAnyFrameRate) {
+    for (const int fps : {10, 16, 30, 32, 50, 60, 64, 144}) {
+        restart({.fps = fps});
+        enter_ward();
+        life().health = life().maxHealth = 3;
+        play("place Player 4.8,0,0.5 \n call Bomb:KeshExplosive.Detonate \n wait 2 \n expect gone Bomb");
+        EXPECT_EQ(life().health, 2) << fps;
+        EXPECT_LT(object("Player").position().x, 4.5) << fps;
+    }
+}
+
+TEST_F(Locks, TheFinalGateCanBeWonAfterAFailureAndKeepsTheHudAway) {
+    enter_ward();
+    play("place Player 4.8,0,6");
+    use("GatePad");
+    play("dial GatePad 3 \n dial GatePad wrong \n wait 1.1");
+    use();
+    play("dial GatePad \n wait 0.7 \n expect scene test_ward \n expect hidden InteractionRay");
+    play("expect hidden Touchpad \n expect field Player:Grel_Hiding.Hiding true \n until 0.3 scene outside");
+}
+
+}  // namespace
+}  // namespace nw

@@ -5,7 +5,7 @@ import yaml
 from .plan import FACING, INSET, OPPOSITE, UP
 
 LAMP_RANGE = 7.5
-LAMP_INTENSITY = 1.5  # Matches a real-time light to a baked lamp of strength 1 at about two metres.
+LAMP_INTENSITY = 1.1  # Matches a real-time light to a baked lamp of strength 1 at about two metres.
 
 
 def numbers(values):

@@ -13,7 +13,8 @@ void Tavo_D_Spikes::on_collision_stay(const Collision& collision) {
 }
 
 void Tavo_D_Spikes::on_update() {
-    if (clock_comes_round()) healthManager->DecreaseHealth(healthToDecrease);
+    // A player who continues where they fell is still touching them.
+    if (!Zeld_Ctrl->b_GameOver && clock_comes_round()) healthManager->DecreaseHealth(healthToDecrease);
 }
 
 }  // namespace nw

@@ -9,6 +9,7 @@ void add_time_commands(Playtest& test);
 void add_device_commands(Playtest& test);
 void add_picture_commands(Playtest& test);
 void add_steering_commands(Playtest& test);
+void add_hand_commands(Playtest& test);
 void add_checks(Playtest& test);
 void add_widget_commands(Playtest& test);
 void add_pad_commands(Playtest& test);

@@ -46,6 +46,7 @@ Playtest::Playtest(const Options& options)
     add_device_commands(*this);
     add_picture_commands(*this);
     add_steering_commands(*this);
+    add_hand_commands(*this);
     add_checks(*this);
     add_widget_commands(*this);
     add_pad_commands(*this);

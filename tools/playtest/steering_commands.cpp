@@ -76,12 +76,6 @@ Vec3 aim_point(const Object& target) {
 
 float ground_distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-float length_of(const NavPath& path) {
-    float length = 0;
-    for (std::size_t i = 1; i < path.corners.size(); ++i) length += glm::distance(path.corners[i - 1], path.corners[i]);
-    return length;
-}
-
 /// Two thumbs on the game's on-screen controls.
 class Pilot {
 public:
@@ -102,8 +96,8 @@ public:
         for (float stalled = 0; player_ && target; stalled += test_.frame_time()) {
             const NavPath path = find_path(player_->position(), aim_point(*target));
             if (arrived(*target, path)) return;
-            if (length_of(path) < nearest - kProgress) {
-                nearest = length_of(path);
+            if (path.length() < nearest - kProgress) {
+                nearest = path.length();
                 stalled = 0;
             }
             if (stalled > kPatience) fail_stuck(nearest);
@@ -141,7 +135,7 @@ private:
     bool arrived(const Object& target, const NavPath& path) const {
         const float apart = ground_distance(player_->position(), aim_point(target));
         const float reach = target.get_in_children<Collider>() ? kReach : kMarkerReach;
-        const float left = length_of(path);
+        const float left = path.length();
         const bool floor_ends = left < kMarkerReach && glm::distance(view().position(), aim_point(target)) < kLongReach;
         return (apart <= reach && left <= reach + kCornerRadius) || floor_ends;
     }

@@ -35,6 +35,12 @@ bool NavMesh::bakes(const Collider& collider) const {
            !object.get_in_parents<CharacterController>();
 }
 
+float NavPath::length() const {
+    float total = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) total += glm::distance(corners[i - 1], corners[i]);
+    return total;
+}
+
 NavPath find_path(Vec3 from, Vec3 to) {
     const Pathfinder* pathfinder = scene_navigation().pathfinder();
     return pathfinder ? pathfinder->find_path(from, to) : NavPath{{from, {to.x, from.y, to.z}}};

@@ -11,6 +11,8 @@ namespace nw {
 struct NavPath {
     std::vector<Vec3> corners;  ///< On the ground, from the start to the end. There is at least one.
     bool complete = true;       ///< False when it ends short, at the nearest point that can be reached.
+
+    float length() const;
 };
 
 /// Where agents can walk in this scene. It is baked on a worker as the scene begins, from the solid colliders that

@@ -16,8 +16,11 @@ void VirtualButton::on_pointer_down(const ui::Pointer& /*pointer*/) {
 
 void VirtualButton::on_pointer_up(const ui::Pointer& /*pointer*/) { --fingers_; }
 
+void VirtualButton::on_enable() { shown_frame_ = game_time().frame; }
+
 void VirtualButton::on_update() {
-    if (input().went_down(key)) press();
+    // The stroke that brought the button up must not press it as well.
+    if (input().went_down(key) && game_time().frame > shown_frame_) press();
     // A key's press is seen during the updates, so whoever updates earlier needs the next frame to notice it.
     const bool noticed = game_time().frame > press_frame_ + 1;
     if (noticed && fingers_ == 0 && !input().held(key)) release();

@@ -23,6 +23,7 @@ public:
     void on_pointer_up(const ui::Pointer& pointer) override;
 
 private:
+    void on_enable() override;
     void on_update() override;
     void on_disable() override { release(); }
 
@@ -31,6 +32,7 @@ private:
 
     int fingers_ = 0;
     bool held_ = false;
+    std::uint64_t shown_frame_ = 0;
     std::uint64_t press_frame_ = 0;
 };
 

@@ -54,7 +54,8 @@ class Crayon:
 
     def scribble(self, colour, x, y, inner, outer, turns):
         angles = np.arange(0, turns * 2 * np.pi, 0.25)
-        radii = np.interp(angles, np.arange(0, angles[-1] + 3, 3), self.rng.uniform(inner, outer, len(np.arange(0, angles[-1] + 3, 3))))
+        knots = angles[::12]
+        radii = np.interp(angles, knots, self.rng.uniform(inner, outer, len(knots)))
         self.line(colour, polyline(np.c_[x + radii * np.cos(angles), y + 1.15 * radii * np.sin(angles)]), 0.9)
 
 
@@ -88,7 +89,8 @@ def boy(crayon, x, y, zoom=1, mood="glad"):
 
 def doctor(crayon, x, y, zoom=1):
     with crayon.at(x, y, zoom):
-        crayon.line(BLACK, "M-4 58 -5 76 -10 76 M4 58 5 76 10 76 M-6 14 -22 26 -30 42 M-38 46 -30 42 -34 52 M-30 42 -28 53 M6 14 15 50", 1.4)
+        legs = "M-4 58 -5 76 -10 76 M4 58 5 76 10 76"
+        crayon.line(BLACK, f"{legs} M-6 14 -22 26 -30 42 M-38 46 -30 42 -34 52 M-30 42 -28 53 M6 14 15 50", 1.4)
         crayon.shape(WHITE, "M-6 10 6 10 11 58 -11 58Z", 1.1)
         crayon.shape(GREY, "O0 0 8 11", 0.6)
         crayon.shape(YELLOW, "O-4 -2 3.4 O4 -2 3.4", 1.2)
@@ -194,8 +196,8 @@ def they_came_back(crayon):
 
 
 def take_me_home(crayon):
-    lines = [np.c_[np.arange(12, end, 0.45), np.full(len(np.arange(12, end, 0.45)), y)] for y, end in ((14, 44), (25, 86), (36, 76))]
-    for line in lines:
+    for y, end in ((14, 44), (25, 86), (36, 76)):
+        line = np.linspace((12, y), (end, y), round((end - 12) / 0.45))
         for word in np.array_split(line, len(line) // 36):
             loops = np.cumsum(crayon.rng.uniform(0.5, 1, len(word) - 7))
             crayon.line(BLUE, polyline(word[:-7] + np.c_[1.3 * np.cos(loops), np.sin(loops) * (2 + np.sin(loops * 0.37))]), 0.8)

@@ -5,4 +5,5 @@ from pathlib import Path
 
 def make():
     script = Path(__file__).with_name("shots.py")
-    subprocess.run(["blender", "--background", "--factory-startup", "--python-exit-code", "1", "--python", script, "--"], check=True)
+    command = ["blender", "--background", "--factory-startup", "--python-exit-code", "1", "--python", script]
+    subprocess.run([*command, "--"], check=True)

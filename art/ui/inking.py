@@ -8,6 +8,7 @@ from .canvas import INK, Canvas, blur, polyline, rgb, roughened
 
 LUMA = np.array([0.3, 0.55, 0.15], np.float32)
 SKY_DISTANCE = 120
+BRIGHTEST = 3  # Beyond this, glare would eat the thin things that stand before it.
 COLD_TONES = {0: "#040708", 0.18: "#0f2226", 0.42: "#3d5f5c", 0.7: "#a3b09a", 1: "#f4eeda"}
 FLAME_TONES = {0: "#000000", 0.25: "#6a1004", 0.55: "#e0560e", 0.8: "#ffb03a", 1: "#fff2b8"}
 
@@ -34,7 +35,7 @@ class Painting:
         """`key` is how bright the brightest hundredth of the render is made."""
         self.rng, self.depth = seeded(name), depth
         self.canvas = Canvas(depth.shape[::-1])
-        self.light = light * key / np.percentile(light @ LUMA, 99)
+        self.light = np.minimum(light * key / np.percentile(light @ LUMA, 99), BRIGHTEST)
         self.beyond = smoothstep(30, SKY_DISTANCE, depth) ** 2
 
     def noise(self, size, **options):
@@ -53,6 +54,11 @@ class Painting:
         """Air that glows about a place and hides most of what is further than `distance`."""
         glow = self.halo(x, y, radius) * np.exp(0.2 * self.noise(150, falloff=1.9))
         return self.mix(rgb(colour) * glow[..., None] ** 0.45, 1 - np.exp(-((self.depth / distance) ** 2)))
+
+    def backdrop(self, colour, y, radius):
+        """A streaked glow where the set is empty."""
+        streaks = self.halo(0, y, radius) * np.exp(0.2 * self.noise(30, stretch=(0.7, 5)) + 0.15 * self.noise(60))
+        return self.mix(rgb(colour) * streaks[..., None], self.beyond)
 
     def sky(self, tones, x, y, radius):
         """Clouds about a brightness at (x, y)."""

@@ -40,14 +40,12 @@ def portrait(name, centre, key_from, key_colour, rim_colour, backdrop, distance=
     side = -np.sign(key_from[0])
     light(centre + Vector((0.6 * side, 0.55, 0.25)), rim_colour, 60)
     light(centre + Vector((0.5 * side, -1, 0)), MOON, 1.2)
-    painting = develop(name, CARD, key=1.0)
-    streaks = painting.halo(0, -0.3, 0.8) * np.exp(0.2 * painting.noise(30, stretch=(0.7, 5)) + 0.15 * painting.noise(60))
-    return painting.mix(stage.rgb(backdrop) * streaks[..., None], painting.beyond).finish(reach=1, frame=True)
+    return develop(name, CARD, key=1.0).backdrop(backdrop, -0.3, 0.8).finish(reach=1, frame=True)
 
 
 def brother(name):
-    sit(sitters.brother, turn=-14, nod=4, look=-6)
-    return portrait(name, (0, 0, 0), (-0.65, -0.5, 0.2), TORCH, MOON, "#3c5c62")
+    sit(sitters.brother, turn=14, nod=9, look=4)
+    return portrait(name, (0, 0, 0), (-0.6, -0.42, 0.38), "#ffe2c0", MOON, "#3c5c62")
 
 
 def mira(name):
@@ -57,7 +55,7 @@ def mira(name):
 
 def nurse(name):
     sit(sitters.nurse, turn=10, nod=8, tilt=-6, look=4)
-    return portrait(name, (0, 0, 0.015), (0.5, -0.55, -0.3), SODIUM, MOON, "#34505c")
+    return portrait(name, (0, 0, 0.015), (0.6, -0.4, 0.3), "#e8eedc", SODIUM, "#5c4020")
 
 
 def orderly(name):
@@ -72,7 +70,7 @@ def director(name):
 
 def patient(name):
     sit(sitters.patient, turn=-8, tilt=13, nod=3)
-    return portrait(name, (0, 0, 0), (0.55, -0.55, 0.3), "#e0eee8", SODIUM, "#585234")
+    return portrait(name, (0, 0, 0), (0.65, -0.35, 0.4), "#e0eee8", SODIUM, "#585234")
 
 
 def night_ward_lit(share_lit):
@@ -91,35 +89,35 @@ def hospital(name):
 
 def treatment(name):
     sets.room(2.6, 2.2, "wall_tile_green", "floor_tile")
-    prop("bed_straps", (0, 0.1, 0), 90)
+    prop("bed_straps", (0, 0.1, 0.18), 90)
     prop("drip_stand", (-1.05, 0.9, 0))
     prop("clock", (-0.75, 2.2, 2.15))
     prop("anaesthesia_machine", (1.6, 1.6, 0), -20)
-    figure("mira", "SitRock", 0.2, (-0.3, 0, 0.62), -38)
-    sit(sitters.director, (0.33, 0.62, 1.74), -22, nod=16, tilt=-5)
-    light((-0.7, -0.5, 2.6), "#f0f6dc", 110, (-0.1, 0.2, 1), 62)
-    light((0.5, -0.1, 0.9), GREEN, 3)
-    light((0.5, 1.6, 1.3), GREEN, 16)
-    camera((-0.1, -1.55, 0.95), (0.02, 0.3, 1.3), 32, roll=-6)
+    figure("mira", "SitRock", 0.2, (-0.28, 0.05, 0.8), 6)
+    sit(sitters.director, (0.24, 0.42, 1.63), -26, nod=15, tilt=-6)
+    light((-0.75, -0.8, 1.9), "#f0f6dc", 70, (-0.2, 0.1, 1.4), 48)
+    light((-0.1, -0.6, 1.0), TORCH, 0.8)
+    light((0.5, 1.6, 1.3), GREEN, 12)
+    camera((-0.05, -1.05, 1.25), (-0.03, 0.3, 1.36), 36, roll=-6)
     return develop(name, PANEL).finish(frame=True)
 
 
 def fire(name):
-    sets.corridor(3.4, "wall_charred", "floor_charred")
+    sets.corridor(4.2, "wall_charred", "floor_charred")
     prop("door_barred", (-0.6, 2.6, 0))
     for left, right, bottom in ((-1.6, -0.6, 0), (0.6, 1.6, 0), (-0.6, 0.6, 2.15)):
         stage.box((left, 2.55, bottom), (right, 2.7, 3), "wall_teal")
-    stage.box((-1.5, 3.35, 0), (1.5, 3.38, 3), stage.plain(FIRE, glow=0.9))
-    figure("mira", "Attack1", 0.35, (0, 2.98, 0))
-    prop("wheelchair", (-1.1, 1.7, 0), 50)
-    light((0.3, 3.2, 2.2), FIRE, 150)
-    light((1.1, 1.6, 0.4), FIRE, 45)
-    light((-0.6, 1.2, 1.2), TORCH, 16, (0, 3, 1.3), 45)
-    camera((0.35, -0.1, 1.0), (0, 2.6, 1.25), 31, roll=7)
+    stage.box((-1.5, 4.1, 0), (1.5, 4.15, 3), stage.plain(RED, glow=0.03))
+    figure("mira", "Attack2", 0.5, (0, 3.2, 0.22))
+    light((0.5, 3.7, 1.9), FIRE, 14)
+    light((1.1, 1.9, 0.7), FIRE, 50)
+    light((-1.1, 1.9, 0.7), FIRE, 35)
+    light((0.1, 2.45, 1.55), TORCH, 9, (0, 3, 1.4), 120)
+    camera((0.15, 1.0, 1.35), (0, 2.6, 1.38), 31, roll=7)
     painting = develop(name, PANEL, 0.6)
     x, y = painting.canvas.x, painting.canvas.y
-    painting.flames(0.5 + 0.35 * y, behind=3.3)
-    return painting.flames(smoothstep(0.2, 1.9, y * 0.8 + abs(x) * 1.05), behind=0).finish(frame=True)
+    painting.flames(0.42 + 0.3 * y, behind=2.6)
+    return painting.flames(smoothstep(0.4, 2.1, y * 0.8 + abs(x) * 1.05), behind=0).finish(frame=True)
 
 
 def axes(name):
@@ -127,9 +125,9 @@ def axes(name):
     figure("orderly", "WalkAxe", 0.2, (-0.55, 1.9, 0), 8)
     figure("orderly", "Walk", 0.9, (0.7, 2.9, 0), -10)
     light((0, 6, 1.6), FIRE, 420, radius=0.3)
-    light((0.9, 0.2, 0.6), MOON, 42, (-0.2, 2.2, 1.6), 80)
+    light((0.9, 0.2, 0.6), MOON, 150, (-0.2, 2.2, 1.6), 80)
     camera((0.1, -0.55, 0.75), (0, 2.4, 1.3), 30, roll=-7)
-    painting = develop(name, PANEL).haze("#b84a14", 8, 0, 0.2, 0.9)
+    painting = develop(name, PANEL).haze("#b84a14", 12, 0, 0.2, 0.9)
     return painting.flames(painting.halo(0, 0.6, 0.75), behind=6).finish(frame=True)
 
 
@@ -164,32 +162,34 @@ def arrival(name):
 
 def splash(name):
     sets.corridor(14)
-    figure("mira", "Idle", 0, (1.05, 1.15, 0), -28)
+    figure("mira", "Idle", 0, (0.98, 1.15, 0), -32)
     prop("wheelchair", (-1.1, 2.0, 0), 40)
     prop("gurney_body", (-1.05, 6, 0))
     prop("drip_stand", (1.2, 4.6, 0))
-    light((0.1, 0.3, 2.3), "#d8ecec", 26, (1.05, 1.15, 1.15), 50)
+    light((0.6, 0.1, 1.6), "#d8ecec", 30, (0.98, 1.15, 1.15), 42)
     light((1.2, 2.6, 1.9), RED, 16)
     light((-0.9, 2.4, 2.6), MOON, 34, (-1.3, 2.2, 0), 110)
     light((0, 11, 2.4), GREEN, 22)
     camera((0, -0.7, 1.05), (0, 5, 1.2), 24, roll=-3)
-    return develop(name, SCREEN, 0.36).haze("#1f3636", 11, radius=0.7).finish()
+    return develop(name, SCREEN, 0.3).haze("#1f3636", 11, radius=0.7).finish()
 
 
 def scream(name):
     place = about(figure("mira", "Lunge", 0.8), mira_head.CENTRE)
-    light(place(0.13, -0.42, -0.2), "#eef6f0", 5, place(0, -0.06, -0.02), 52, radius=0.02)
+    stage.round_off()
+    light(place(0.1, -0.42, -0.14), "#eef6f0", 5, place(0, -0.06, -0.03), 42, radius=0.02)
     light(place(-0.35, 0.12, 0.1), RED, 9)
-    camera(place(0.035, -0.29, -0.035), place(0, -0.06, -0.048), 25, roll=9)
-    return develop(name, SCREEN, 1.5).haze("#5a0808", 3, radius=1.2).finish(reach=3)
+    camera(place(0.012, -0.27, -0.03), place(0, -0.06, -0.052), 23, roll=3)
+    return develop(name, SCREEN, 1.4).backdrop("#7a0a0a", 0, 1.2).finish(reach=1)
 
 
 def leer(name):
     place = about(figure("orderly", "Idle2", 0), orderly_head.CENTRE)
-    light(place(0.22, -0.4, -0.12), TORCH, 5, place(0, -0.06, -0.02), 55, radius=0.02)
+    stage.round_off()
+    light(place(0.2, -0.36, 0.13), TORCH, 5, place(0, -0.06, -0.02), 55, radius=0.02)
     light(place(-0.35, 0.1, 0.1), FIRE, 12)
-    camera(place(-0.03, -0.31, 0), place(0, -0.07, -0.042), 26, roll=-10)
-    return develop(name, SCREEN, 1.1).haze("#5a1e06", 3, radius=1.2).finish(reach=3)
+    camera(place(-0.02, -0.25, 0.012), place(0, -0.07, -0.035), 23, roll=9)
+    return develop(name, SCREEN, 0.8).backdrop("#6a2006", 0, 1.2).finish(reach=1)
 
 
 def dawn(name):
@@ -198,10 +198,10 @@ def dawn(name):
     sets.trees((-7, 6), (8, 8), (-15, 18), (17, 20), (-6.5, 23))
     figure("mira", "Walk", 0.3, (0.25, 1.2, 0), 180)
     prop("teddy", (-1.0, -2.6, 0), 25)
-    stage.sun((0.06, 1, 0.15), SODIUM, 4)
-    stage.sun((-0.4, -1, 0.9), MOON, 0.7)
+    stage.sun((0.06, 1, 0.15), SODIUM, 3)
+    stage.sun((-0.4, -1, 0.9), MOON, 9)
     camera((-0.3, -6.6, 0.9), (0, 0, 1.7), 28)
-    painting = develop(name, SCREEN, 0.5).haze("#e0a070", 30, 0.03, 0.3, 1.1)
+    painting = develop(name, SCREEN, 0.9).haze("#e0a070", 36, 0.03, 0.3, 1.1)
     return painting.sky(DAWN_TONES, 0.03, 0.3, 0.9).finish(colourful=1)
 
 

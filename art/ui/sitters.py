@@ -135,9 +135,9 @@ def circle(centre, radius):
 def brother(body, head):
     def stubble(coat, p):
         beard = ramp(p[:, 2] - 0.45 * abs(p[:, 0]), -0.046, -0.064) * ramp(p[:, 2], -0.15, -0.12)
-        coat.cover((0.15, 0.14, 0.13), beard * (0.5 + 0.15 * noise(p, 0.002)))
+        coat.cover((0.15, 0.14, 0.13), beard * (0.65 + 0.15 * noise(p, 0.002)))
 
-    face(head, stubble, jaw=0.053, frown=-0.005, lids=0.0062, gaze=22)
+    face(head, stubble, jaw=0.053, frown=0.003, lids=0.0048, gaze=-20)
     hair, rng = head_clay(), np.random.default_rng(4)
     hair.add(egg((0, 0.022, 0.046), (0.078, 0.097, 0.076)))
     for bearing in rng.uniform(-np.pi, np.pi, 170):
@@ -151,7 +151,7 @@ def brother(body, head):
     cast(hair, cloth((0.13, 0.1, 0.08)), head, roughness=0.4)
     coat = torso(0.2)
     add_collar(coat, -0.075, 0.095)
-    cast(coat, cloth((0.3, 0.27, 0.2)), body, roughness=0.45)
+    cast(coat, cloth((0.3, 0.2, 0.13)), body, roughness=0.45)
 
 
 def nurse(body, head):
@@ -215,9 +215,18 @@ def director(body, head):
     cast(gown, suited, body)
 
 
+def bandage(solid, height, slope):
+    """One turn about a solid."""
+
+    def distance(p):
+        return np.maximum(solid.distance(p), abs(p[..., 2] - height - slope * p[..., 0]) - 0.014)
+
+    return Shape(distance, solid.low, solid.high)
+
+
 def patient(body, head):
     def raw_lids(coat, p):
-        coat.cover((0.55, 0.6, 0.55), 0.35 + 0 * p[:, 0])
+        coat.shade(0.7 + 0.08 * noise(p, 0.02))
         coat.cover(BLOOD, ramp(length(folded(p) - EYE), 0.023, 0.012))
 
     def soaked(p):
@@ -233,10 +242,9 @@ def patient(body, head):
 
     face(head, raw_lids, jaw=0.044, gaunt=0.016, lids=0.0115, frown=-0.006)
     wraps = head_clay()
-    bands = [(0.1, 0.1), (0.085, -0.3), (0.07, 0.25), (0.055, -0.1), (0.042, 0.15), (0.026, 0.6), (0.008, 0.75), (-0.078, -0.2)]
+    bands = [(0.1, 0.1), (0.085, -0.3), (0.07, 0.25), (0.055, -0.1), (0.042, 0.15), (0.026, 0.6), (0.008, 0.75)]
     for index, (height, slope) in enumerate(bands):
-        skull = egg((0, 0.004, 0.016) if height > 0 else (0, -0.02, -0.055), vec(0.078, 0.104, 0.1) * (1 if height > 0 else 0.8) + 0.002 * (index % 3))
-        wraps.add(Shape(lambda p: np.maximum(skull.distance(p), abs(p[..., 2] - height - slope * p[..., 0]) - 0.014), skull.low, skull.high))
+        wraps.add(bandage(egg((0, 0.004, 0.016), vec(0.078, 0.104, 0.1) + 0.002 * (index % 3)), height, slope))
     cast(wraps, soaked, head)
     jacket = torso(0.17)
     jacket.add(rod((0, 0.02, -0.17), (0, 0.02, -0.2), 0.056, 0.062), 0.004)

@@ -14,7 +14,7 @@ from .canvas import rgb
 
 np.bool = bool  # Blender's glTF importer still uses the alias.
 
-SAMPLES = 14
+SAMPLES = 20
 FAR = 200.0
 
 
@@ -106,14 +106,15 @@ def prop(name, at, turn=0):
 
 def model(name, at, turn=0):
     """Imports a character or the car, and returns its parts."""
-    bpy.ops.import_scene.gltf(filepath=str(ASSETS / f"models/characters/{name}.glb"))
+    bpy.ops.import_scene.gltf(filepath=str(ASSETS / f"models/characters/{name}.glb"), merge_vertices=True)
     parts, root = list(bpy.context.selected_objects), link(None, placing(at, turn))
     for part in parts:
         part.parent = part.parent or root
     for material in bpy.data.materials:
         material.cycles.emission_sampling = "NONE"
-        if "hair" in material.name:
-            material.node_tree.nodes["Principled BSDF"].inputs["Specular"].default_value = 0.06
+        if material.name.startswith(("mira", "orderly")):
+            # A sheen would turn their blacks grey.
+            material.node_tree.nodes["Principled BSDF"].inputs["Specular"].default_value = 0.02
     return parts
 
 
@@ -127,6 +128,14 @@ def figure(name, clip, seconds, at=(0, 0, 0), turn=0):
     matrix = rig.matrix_world @ head.matrix @ head.bone.matrix_local.inverted()
     rig.animation_data_clear()
     return matrix
+
+
+def round_off():
+    """Subdivides the ghosts, whose facets would show in a close-up."""
+    for thing in bpy.data.objects:
+        if thing.find_armature():
+            thing.data.use_auto_smooth = False
+            thing.modifiers.new("round", "SUBSURF").render_levels = 1
 
 
 def aimed(at, target, roll=0):

@@ -31,7 +31,7 @@ def title():
     seams = cells(rng, across + 3 * canvas.noise(rng, 20), down + 3 * canvas.noise(rng, 20), 900, 260)[2]
     cracks = smoothstep(1.3, 0.3, seams) * smoothstep(-0.4, 0.6, canvas.noise(rng, 90))
     flakes = smoothstep(1.7, 2.1, canvas.noise(rng, 14, stretch=(0.7, 2.2), falloff=1.3))
-    pulse = "M8 238 44 238 54 226 64 238 76 238 86 172 98 290 108 238 128 238 M778 238 892 238"
+    pulse = "M4 250 36 250 44 238 52 250 62 250 72 196 84 300 94 250 118 250 M812 250 896 250"
     line = canvas.mask(f"3 {pulse}") * smoothstep(1, 0.88, abs(canvas.x))
     canvas.lay(INK, 1.1 * blur(night + ward, 6)).lay(BLOOD, 0.4 * blur(ward, 9) + 1.5 * blur(line, 4)).lay("#f0594a", line)
     for word, colour, stain in ((night, BONE, "#55645a"), (ward, "#cc1a1c", DRIED_BLOOD)):
@@ -47,7 +47,7 @@ def socket():
     hollow = np.hypot(canvas.x / 0.66, (canvas.y - 0.04) / 0.7)
     canvas.lay("#1c1016", smoothstep(1.25, 0.6, hollow + 0.07 * canvas.noise(rng, 30)))
     folds = canvas.mask("3 M100 128C160 22 340 6 420 112 M124 176C200 228 330 226 392 168 M150 208C220 246 310 242 368 206")
-    height = 5 * blur(roughened(rng, folds, 1.2, 20), 4) + 0.16 * canvas.noise(rng, 5, stretch=(2.5, 1))
+    height = 5 * blur(roughened(rng, folds, 1.2, 20), 4) + 0.07 * canvas.noise(rng, 7, stretch=(2.5, 1))
     canvas.shade(1 - 1.5 * np.gradient(height, axis=0)).weather(rng)
     tears = smoothstep(0.3, 0.9, canvas.noise(rng, 16, stretch=(0.8, 14), falloff=2.4))
     return canvas.lay("#3a0506", tears * smoothstep(0.2, 0.4, canvas.y) * smoothstep(0.55, 0.4, abs(canvas.x)))
@@ -82,7 +82,7 @@ def eye(is_open):
         canvas.lay(eyeball().shade(0.12 + 0.95 * np.roll(blur(gap, 13), 9, 0) ** 1.6).colour, blur(gap, 0.8))
         canvas.lay(INK, blur(canvas.mask(f"6 {UPPER_LID}; {lashes(rng, 69, 26)}; {lashes(rng, -55, -13)}"), 0.6))
     else:
-        lid = Canvas(EYE_SIZE, "#6b6468").shade(np.roll(blur(gap, 20), -6, 0) ** 1.5 + 0.05 * canvas.noise(rng, 7, stretch=(6, 1)))
+        lid = Canvas(EYE_SIZE, "#6f6a66").shade(np.roll(blur(gap, 20), -6, 0) ** 1.5 + 0.05 * canvas.noise(rng, 7, stretch=(6, 1)))
         canvas.lay(lid.colour, blur(gap, 5))
         canvas.lay(INK, blur(canvas.mask(f"5 {SHUT_LID}; {lashes(rng, -34, -28)}"), 0.6))
     return canvas.shade(1.15 - 0.75 * canvas.radius).cut(smoothstep(1, 0.66, canvas.radius))

@@ -1,8 +1,8 @@
 """What a builder adds to bare walls: rails, pipes, beams and cables. A room lists the ones it has."""
 import numpy as np
 
-from .geometry import EAST, NORTH, block, box, sheet, tube, upright, wall_box
-from .plan import STOREY, UP
+from .geometry import EAST, NORTH, block, box, sheet, tube, unit, upright, wall_box
+from .plan import STOREY, UP, WINDOW_SILL
 from .shell import PILASTER, straight_stretches
 
 RAIL_HEIGHT = 0.92
@@ -108,7 +108,7 @@ def pipes(interior):
         def point(along):
             return wall.point(along, room.height - drop, out)
 
-        interior.parts.append(tube(material, [point(wall.start), point(wall.end)], radius))
+        interior.parts.append(tube(material, [point(wall.start), *(point(end) for _, end in straight_stretches(wall))], radius))
         for along in bays(wall, 2.6):
             interior.parts.append(tube("rust", [point(along - 0.05), point(along + 0.05)], radius + 0.014))
     along = first.start + 0.3
@@ -136,5 +136,19 @@ def cables(interior):
         interior.parts.append(tube("rubber", start + reach * share - UP * rng.uniform(1.2, 3) * share * (1 - share), 0.009, 3))
 
 
+def shafts(interior):
+    """Moonlight in the dust: upright veils that reach from each window to the floor."""
+    for beam in interior.moonbeams:
+        sideways, height = beam.half_size * (1, 0, 1), 2 * beam.half_size[1]
+        for share in (-0.6, 0.6):
+            sill = beam.centre + sideways * share - UP * height / 2
+            reach = -beam.to_moon * (WINDOW_SILL + height) / beam.to_moon[1]
+            veil = sheet("shaft", sill, reach, UP * height, unit(np.cross(reach, UP)), uv=((0, 0), (1, 1)), edge=np.inf)
+            veil.positions[2] = sill + reach * WINDOW_SILL / (WINDOW_SILL + height)  # Its lower edge meets the floor sooner.
+            veil.positions[:, ::2] = veil.positions[:, ::2].clip(interior.room.at[:2], interior.room.at[2:])
+            veil.casts_shadow = False
+            interior.parts.append(veil)
+
+
 # In the order they are built: handrails stop at the ribs.
-DETAILS = {function.__name__: function for function in (cornice, beams, ribs, handrails, pipes, ducts, cables)}
+DETAILS = {function.__name__: function for function in (cornice, beams, ribs, handrails, pipes, ducts, cables, shafts)}

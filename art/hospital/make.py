@@ -38,6 +38,8 @@ def make(path, only=()):
     interiors = {room: build(room, board) for room in plan.rooms.values()}
     pictures.save(board.picture(), folder / "signs.jpg")
     pictures.save(pictures.night(), folder / "night.jpg")
+    if any("shafts" in room.details for room in interiors):
+        pictures.save(pictures.shaft(), folder / "shaft.jpg")
     if any(room.maps for room in interiors):
         pictures.save(pictures.floor_map(plan), folder / "map.jpg")
     models.write_collision([part for each in interiors.values() for part in each.barriers], folder / "walls.glb")

@@ -11,6 +11,7 @@ from .lighting import COLOURS
 
 MAX_LIGHT = 4
 MAX_VERTICES = 65535
+SHAFT_LIGHT = 0.035
 BYTE = 5120
 QUANTISED = "KHR_mesh_quantization"
 
@@ -29,6 +30,8 @@ class BuildingWriter(gltf.Writer):
             return plain((0.8, 0.8, 0.8), picture, name=name, emissiveTexture=picture, emissiveFactor=[0.04, 0.05, 0.045])
         if name == "night":
             return plain((1, 1, 1), self.texture(self.path.parent / "night.jpg"), name=name, extras={"unlit": True})
+        if name == "shaft":
+            return plain([SHAFT_LIGHT] * 3, self.texture(self.path.parent / "shaft.jpg"), name=name, doubleSided=True, extras={"additive": True})
         if name in ("void", "rubber"):
             return plain((0.012, 0.012, 0.012), name=name)
         return super().material(name)

@@ -1,4 +1,4 @@
-"""The pictures that depend on a plan, its signs and its map, and the night outside its windows."""
+"""The pictures that depend on a plan, its signs and its map, and the night and the moonlight at its windows."""
 from typing import NamedTuple
 
 import cairo
@@ -176,6 +176,14 @@ def draw_branch(pen, rng, start, angle, length, depth):
     pen.stroke()
     for turn in (-0.45, 0.4) if depth else ():
         draw_branch(pen, rng, end, angle + turn + rng.normal(0, 0.25), length * rng.uniform(0.62, 0.85), depth - 1)
+
+
+def shaft(size=128):
+    """Streaks of light that fade along the picture and towards its upper and lower edges."""
+    along = np.linspace(0, 1, size)
+    streaks = (0.7 + 0.25 * fractal(seeded("shaft"), (size, size), 10, stretch=(40, 1))).clip(0)
+    fade = np.sin(np.pi * along)[:, None] * smoothstep(0, 0.08, along) * smoothstep(0.97, 0.1, along)
+    return (streaks * fade)[..., None] * (0.62, 0.8, 1)
 
 
 def night(size=512):

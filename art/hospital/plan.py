@@ -71,6 +71,10 @@ class Opening:
         return self.at - self.width / 2, self.at + self.width / 2
 
     @property
+    def portal_name(self):
+        return self.name + ("way" if self.kind == "door" else "")
+
+    @property
     def lets_light_through(self):
         return self.kind in ("arch", "doorway") and len(self.walls) == 2 and not self.settings.get("shut")
 
@@ -205,6 +209,8 @@ class Plan:
         self._add(Opening(name, "door" if "prefab" in door else "doorway", door["at"], *size, walls=walls, settings=door))
 
     def _add(self, opening):
+        if any(other.portal_name == opening.portal_name for other in self.openings):
+            raise ValueError(f"two openings would have a portal named {opening.portal_name}")
         for wall in opening.walls:
             if not wall.start <= opening.span[0] < opening.span[1] <= wall.end:
                 raise ValueError(f"{opening.name} does not fit the {wall.side} wall of {wall.room.name}")

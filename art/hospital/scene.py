@@ -53,12 +53,9 @@ def locker_objects(interior):
 
 
 def write_scene(plan, interiors, path):
-    def portal_name(opening):
-        return opening.name + ("way" if opening.kind == "door" else "")
-
     groups = {
         "Rooms": {interior.room.title: room_object(plan, interior) for interior in interiors},
-        "Portals": {portal_name(opening): portal_object(opening) for opening in plan.openings if len(opening.walls) == 2},
+        "Portals": {opening.portal_name: portal_object(opening) for opening in plan.openings if len(opening.walls) == 2},
         "Doors": {opening.name: door_object(opening) for opening in plan.openings if opening.kind == "door"},
         "Lockers": dict(locker for interior in interiors for locker in locker_objects(interior)),
     }

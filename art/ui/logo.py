@@ -46,6 +46,7 @@ def mark(spread=1.0, named=1.0, stare=1.0):
 
 def frame(time):
     lamp = np.interp(time, (0, 0.25, 0.3, 0.42, 0.5, 0.6, 0.7, 2.7, SECONDS), (0, 0.05, 0.8, 0.1, 0.9, 0.35, 1, 1, 0))
+    lamp *= 0.94 + 0.06 * np.sin(time * 23)  # Never still: the encoder would drop repeated frames.
     beat = 1 - 0.6 * np.sin(time * 8) ** 2 * smoothstep(1.6, 0.7, time)
     moth = mark(beat, smoothstep(0.9, 1.6, time), smoothstep(1.7, 1.95, time))
     canvas = Canvas(FILM_SIZE, "#000000")

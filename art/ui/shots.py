@@ -162,16 +162,16 @@ def arrival(name):
 
 def splash(name):
     sets.corridor(14)
-    figure("mira", "Idle", 0, (0.98, 1.15, 0), -32)
-    prop("wheelchair", (-1.1, 2.0, 0), 40)
+    figure("mira", "Idle", 0, (-1.02, 1.15, 0), 34)
+    prop("wheelchair", (1.1, 2.2, 0), -40)
     prop("gurney_body", (-1.05, 6, 0))
     prop("drip_stand", (1.2, 4.6, 0))
-    light((0.6, 0.1, 1.6), "#d8ecec", 30, (0.98, 1.15, 1.15), 42)
-    light((1.2, 2.6, 1.9), RED, 16)
-    light((-0.9, 2.4, 2.6), MOON, 34, (-1.3, 2.2, 0), 110)
+    light((-0.45, 0.2, 1.45), "#d8ecec", 30, (-1.02, 1.15, 1.1), 50)
+    light((-1.35, 1.7, 1.7), RED, 7)
+    light((0.9, 2.4, 2.6), MOON, 44, (1.3, 2.2, 0), 110)
     light((0, 11, 2.4), GREEN, 22)
-    camera((0, -0.7, 1.05), (0, 5, 1.2), 24, roll=-3)
-    return develop(name, SCREEN, 0.3).haze("#1f3636", 11, radius=0.7).finish()
+    camera((0, -0.7, 1.05), (0.25, 5, 1.15), 24, roll=3)
+    return develop(name, SCREEN, 0.4).haze("#1f3636", 11, radius=0.7).finish()
 
 
 def scream(name):

@@ -136,7 +136,7 @@ Entity* read_reference(const Data& data, const Linker& linker, std::string_view 
     const std::string& text = data.text();
     const std::size_t colon = text.find(':');
     const std::string wanted = colon == std::string::npos ? "" : text.substr(colon + 1);
-    Object& object = linker.object_named(data.with_text(text.substr(0, colon)));
+    Object& object = linker.object_named(text.starts_with("*:") ? data : data.with_text(text.substr(0, colon)));
     if (wanted.empty() && fits(object)) return &object;
     for (const auto& component : object.components()) {
         if ((wanted.empty() || component->type().name() == wanted) && fits(*component)) return component.get();

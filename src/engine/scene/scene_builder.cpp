@@ -20,12 +20,25 @@ public:
             if (!resources().exists(path)) name.fail(fmt::format("unknown asset '{}'", path));
             return scenes().template_in(path);
         }
-        const Ref<Object> found = path.starts_with('.') ? follow(path) : nearest(path);
+        const Ref<Object> found = look_for(path);
         if (!found) name.fail(fmt::format("unknown object '{}'", path));
         return *found;
     }
 
 private:
+    Ref<Object> look_for(std::string_view path) const {
+        constexpr std::string_view kAnyObject = "*:";
+        if (path.starts_with(kAnyObject)) return carrier_of(path.substr(kAnyObject.size()));
+        return path.starts_with('.') ? follow(path) : nearest(path);
+    }
+
+    Ref<Object> carrier_of(std::string_view type) const {
+        for (const auto& component : origin_.root().get_all_in_children<Component>(Hidden::Include)) {
+            if (component->type().name() == type) return &component->object();
+        }
+        return {};
+    }
+
     Ref<Object> nearest(std::string_view path) const {
         for (Ref<Object> scope = &origin_; scope; scope = scope->parent()) {
             if (Ref<Object> found = scope->find_below(path)) return found;

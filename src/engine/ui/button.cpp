@@ -85,7 +85,7 @@ void Button::arrange(Setting& setting) {
 void Button::paint(Painter& painter, const Rect& area) {
     if (texture) {
         Image::paint(painter, area);
-    } else {
+    } else if (!hover_texture) {
         const Color edge = mix(kPlateEdge, kHoveredPlateEdge, hover_look_);
         painter.rectangle({nullptr, tinted(kPlate, color)}, area);
         painter.sliced({nullptr, tinted(edge, color)}, area, area, Vec4(kPlateEdgeWidth), 1, true);

@@ -3,6 +3,10 @@
 #include "engine/core/registry.hpp"
 #include "ingame/arms.hpp"
 #include "ingame/audio_manager.hpp"
+#include "ingame/axe_ghost.hpp"
+#include "ingame/axe_ghost_body.hpp"
+#include "ingame/guard_post.hpp"
+#include "ingame/player_hit.hpp"
 #include "ingame/chaser.hpp"
 #include "ingame/effect_manager.hpp"
 #include "ingame/game_controller.hpp"
@@ -23,4 +27,5 @@ void nw::ingame::register_components(Registry& registry) {
     registry.add<Tavo_HealthManager, Tavo_D_Spikes, Grel_Enemy>();
     registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
     registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
+    registry.add<ZombieLogic, ZombieLife, ZombieBottleLookBone, AnimationSpeeds, animSpeed, GuardPost, Druv_PlayerHit>();
 }

@@ -175,6 +175,14 @@ private:
     bool stroke_ended_ = true;
 };
 
+/// A bare place gets an empty object to mark it.
+Ref<Object> destination(Playtest& test, Words& words) {
+    if (numbers_in(words.peek()).size() != 3) return &test.stage().object(words.text());
+    Object& marker = spawn("Destination");
+    marker.set_position(words.vector());
+    return &marker;
+}
+
 }  // namespace
 
 void add_steering_commands(Playtest& test) {
@@ -184,7 +192,7 @@ void add_steering_commands(Playtest& test) {
     });
     for (const bool running : {false, true}) {
         test.add_command(running ? "run" : "walk", [&test, running](Words& words) {
-            Pilot(test).go(&test.stage().object(words.text()), running);
+            Pilot(test).go(destination(test, words), running);
             test.wait(kSettleTime);
         });
     }

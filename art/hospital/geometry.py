@@ -161,10 +161,10 @@ def upright(faces, floor):
     return faces
 
 
-def tube(material, path, radius, sides=6):
+def tube(material, path, radius, sides=6, edge=LONGEST_EDGE):
     """A pipe along the points, with more rings where they lie far apart."""
     path = np.array(path, float)
-    steps = [np.linspace(a, b, int(np.linalg.norm(b - a) / LONGEST_EDGE) + 1, endpoint=False) for a, b in zip(path, path[1:])]
+    steps = [np.linspace(a, b, int(np.linalg.norm(b - a) / edge) + 1, endpoint=False) for a, b in zip(path, path[1:])]
     centres = np.concatenate(steps + [path[-1:]])
     tangents = unit(np.gradient(centres, axis=0))
     reference = min((UP, EAST, NORTH), key=lambda axis: np.abs(tangents @ axis).max())

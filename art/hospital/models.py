@@ -28,6 +28,8 @@ class BuildingWriter(gltf.Writer):
         if name in ("signs", "map"):  # They glow faintly, so that they can be read in the dark.
             picture = self.texture(self.path.parent / f"{name}.jpg")
             return plain((0.8, 0.8, 0.8), picture, name=name, emissiveTexture=picture, emissiveFactor=[0.04, 0.05, 0.045])
+        if name.startswith("pane_"):
+            return plain((0, 0, 0), name=name, emissiveFactor=(COLOURS[name[5:]] * 0.7).tolist())
         if name == "night":
             return plain((1, 1, 1), self.texture(self.path.parent / "night.jpg"), name=name, extras={"unlit": True})
         if name == "shaft":
@@ -61,8 +63,11 @@ class BuildingWriter(gltf.Writer):
                       "NORMAL": self.byte_normals(normals), "TEXCOORD_0": self.compact(uvs * (1, -1) + (0, 1))}
         return {"attributes": attributes, "indices": self.accessor(triangles.ravel().astype("<u2"))}
 
+    def textured_shape(self, parts):
+        return {**self.shape(parts), "material": self.add("materials", self.material(parts[0].material))}
+
     def lit_shape(self, parts, baked):
-        primitive = {**self.shape(parts), "material": self.add("materials", self.material(parts[0].material))}
+        primitive = self.textured_shape(parts)
         if parts[0].panel:
             pixels = np.concatenate([baked.charts[part.panel].pixel(part.panel.local(part.positions) / part.panel.size) for part in parts])
             primitive["attributes"]["TEXCOORD_1"] = self.compact(pixels / baked.lightmap.shape[1::-1])

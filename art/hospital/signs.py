@@ -32,7 +32,7 @@ def door_sign(wall, opening):
         return None
     beyond, key = opening.beyond(wall), opening.settings.get("key", "")
     text = beyond and beyond.sign or opening.settings.get("sign", "")
-    badge = {"master": "M", "none": ""}.get(key, key)
+    badge = key if len(key) == 1 else "M" if key == "master" else ""
     return Sign(text, badge) if text else None
 
 

@@ -133,8 +133,7 @@ void FBAdMob::AllDestroyAds() {
 }
 
 void FBAdMob::HideBanner() {
-    if (!bannerView) return;
-    bannerView->hide();
+    if (bannerView) bannerView->hide();
     if (bannerRectView) bannerRectView->hide();
 }
 

@@ -32,7 +32,7 @@ public:
     static void Initialize(const std::string& appId);
     /// Spares the rewarded ad.
     static void AllDestroyAds();
-    /// Hides both banners, but only once a standard banner has been requested.
+    /// Hides whichever banners exist, so that a panel's banner never stays over the game's controls.
     static void HideBanner();
     static platform::AdRequest CreateAdRequest();
 

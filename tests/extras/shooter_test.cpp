@@ -123,8 +123,12 @@ Level: {Druv_SmoothLookAT1: {targetObj: Player}}
 Free: {Druv_SmoothLookAT1: {targetObj: Player, Free: true}}
 )");
     wait(3);
-    for (const auto& [name, angles] : std::map<std::string, Vec3>{{"Full", {-45, 90, 0}}, {"Giant", {0, 74.95, 0}},
-             {"Copter", {0, -90, 0}}, {"Lost", {0, 0, 0}}, {"Level", {0, 90, 0}}, {"Free", {-45, 90, 0}}}) {
+    for (const auto& [name, angles] : std::map<std::string, Vec3>{{"Full", {-45, 90, 0}},
+                                                                  {"Giant", {0, 74.95, 0}},
+                                                                  {"Copter", {0, -90, 0}},
+                                                                  {"Lost", {0, 0, 0}},
+                                                                  {"Level", {0, 90, 0}},
+                                                                  {"Free", {-45, 90, 0}}}) {
         EXPECT_LT(angle_between(object(name).rotation(), from_euler(angles)), 0.2F) << name;
     }
 }
@@ -140,7 +144,7 @@ TEST_F(ShooterProps, TheViewAndTheWeaponAnswerTheMouse) {
     input().cursor_locked = true;
     move_mouse(200);
     EXPECT_THAT(object("Sway").position(), IsAt(Vec3(0.97, -0.01, 0), 0.001F));
-    EXPECT_THAT(object("Sway").euler(), IsAt(Vec3(12.5, 0, 50), 0.2F));
+    EXPECT_LT(angle_between(object("Sway").rotation(), from_euler({12.5, 0, 50})), 0.2F);
     EXPECT_THAT(object("Tilt").euler(), IsAt(Vec3(1.3, 355.2, 355.2), 0.3F));
 }
 
@@ -158,10 +162,12 @@ Flash: {Image: {color: [1, 0, 0]}, children: {Driver: {Druv_PlayerHitEffect: {in
 }
 
 TEST_F(ShooterProps, ABottleIsThrownShattersAndLeavesAFire) {
-    write_asset("prefabs/bottle.yaml", "{Rigidbody: {use_gravity: false}, SphereCollider: {radius: 0.1},"
-                                       " BottleExplosion: {GlassPref: prefabs/glass.yaml}}");
-    write_asset("prefabs/glass.yaml", "{AudioSource: , LeakFireAfterExplosion: {FirePref: prefabs/fire.yaml,"
-                                      " SpawnLeakFire: true, ExploSounds: [sounds/events/glass.ogg]}}");
+    write_asset("prefabs/bottle.yaml",
+                "{Rigidbody: {use_gravity: false}, SphereCollider: {radius: 0.1},"
+                " BottleExplosion: {GlassPref: prefabs/glass.yaml}}");
+    write_asset("prefabs/glass.yaml",
+                "{AudioSource: , LeakFireAfterExplosion: {FirePref: prefabs/fire.yaml,"
+                " SpawnLeakFire: true, ExploSounds: [sounds/events/glass.ogg]}}");
     write_asset("prefabs/fire.yaml", "tag: Fire");
     load(R"(
 Once: {BottleSpawner: {BottlePref: prefabs/bottle.yaml, MaxTimeSpawn: 1, speed: 250}}

@@ -22,7 +22,7 @@ TEST_F(Locks, PressesAfterAWinAreIgnoredAndAnOpenLockOnlyRepeatsItsEvents) {
     use("CodePad");
     enter_code();
     pad("CodePad").PressButton(pad("CodePad").dialButtons[1]);
-    play("tap Leave \n expect text Screen SUCCESS \n wait 2");
+    play("tap Leave \n expect text Screen ✔ \n wait 2");
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(activator("CodePad").isLocked);
 
@@ -63,7 +63,7 @@ TEST_F(Locks, AGameOverFailsAnOpenPad) {
     enter_ward();
     use("CodePad");
     state().b_GameOver = true;
-    play("frames 1 \n expect text Screen FAIL \n until 1.1 hidden CodePad/Pad");
+    play("frames 1 \n expect text Screen ✘ \n until 1.1 hidden CodePad/Pad");
 }
 
 TEST_F(Locks, TheKeyThatOpensAPadAlsoLeavesIt) {

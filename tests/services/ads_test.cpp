@@ -81,8 +81,10 @@ TEST_F(Ads, AShownInterstitialSurvivesTheNextRequestAndKeepsOtherAdsOut) {
 TEST_F(Ads, OnlyTheAdRequestedLastIsAliveAndABannerTakesOnlyItsOwnTouches) {
     FBAdMob::RequestRectSmartBanner();
     frames(1);
+    EXPECT_TRUE(banner_showing());
     FBAdMob::HideBanner();
-    EXPECT_TRUE(banner_showing()) << "hiding does nothing before a standard banner has been requested";
+    EXPECT_FALSE(banner_showing()) << "even though no standard banner has been requested";
+    FBAdMob::ShowBannerRectView();
     EXPECT_TRUE(logged("HandleAdRectLeavingApplication event received"));
 
     FBAdMob::RequestBanner();

@@ -47,13 +47,15 @@ def fallen_ceiling_panels(interior):
     room, rng = interior.room, interior.rng
     x0, z0, x1, z1 = room.at
     columns, rows = int((x1 - x0) / CEILING_PANEL), int((z1 - z0) / CEILING_PANEL)
-    for column, row in sorted({(rng.integers(1, columns - 1), rng.integers(1, rows - 1)) for _ in range(columns * rows // 22)}):
+    for column, row in sorted({(rng.integers(1, columns - 1), rng.integers(1, rows - 1))
+                               for _ in range(columns * rows // 22)}):
         corner = room.point(x0 + column * CEILING_PANEL, z0 + row * CEILING_PANEL, room.height - 0.005)
         interior.parts.append(sheet("void", corner, EAST * CEILING_PANEL, NORTH * CEILING_PANEL, -UP))
         if rng.random() < 0.4:
             angle = rng.uniform(0.4, 1.1)
             drooping, across = (NORTH * np.cos(angle) - UP * np.sin(angle)) * CEILING_PANEL, EAST * CEILING_PANEL
-            interior.parts += block("ceiling_plaster", corner + (drooping + across) / 2, np.array([across, np.cross(drooping, across) * 0.05, drooping]))
+            interior.parts += block("ceiling_plaster", corner + (drooping + across) / 2,
+                                    np.array([across, np.cross(drooping, across) * 0.05, drooping]))
 
 
 def cornice(interior):
@@ -69,7 +71,8 @@ def cross_beam(interior, along, depth, width):
     room = interior.room
     first, second = long_walls(room)
     material = "wood" if room.trim == "wood" else room.ceiling.replace("ceiling_tile", "ceiling_plaster")
-    interior.parts += box(material, first.point(along - width / 2, room.height - depth), second.point(along + width / 2, room.height), hidden=[UP])
+    interior.parts += box(material, first.point(along - width / 2, room.height - depth),
+                          second.point(along + width / 2, room.height), hidden=[UP])
 
 
 def beams(interior):
@@ -96,19 +99,24 @@ def handrails(interior):
             if high - low < 0.9:
                 continue
             rail = [wall.point(along, RAIL_HEIGHT, 0.085) for along in (low + 0.05, *stops[1:-1], high - 0.05)]
-            interior.parts.append(tube("painted_metal", [wall.point(low, RAIL_HEIGHT), *rail, wall.point(high, RAIL_HEIGHT)], 0.024))
+            interior.parts.append(tube("painted_metal", [wall.point(low, RAIL_HEIGHT), *rail,
+                                                         wall.point(high, RAIL_HEIGHT)], 0.024))
             for along in np.arange(low + 1.1, high - 0.6, 1.4):
-                interior.parts.append(tube("rust", [wall.point(along, RAIL_HEIGHT - 0.09), wall.point(along, RAIL_HEIGHT, 0.085)], 0.012, 4))
+                interior.parts.append(tube("rust", [wall.point(along, RAIL_HEIGHT - 0.09),
+                                                    wall.point(along, RAIL_HEIGHT, 0.085)], 0.012, 4))
 
 
 def pipes(interior):
     room = interior.room
     first, second = long_walls(room)
-    for wall, material, radius, drop, out in ((first, "rust", 0.06, 0.23, 0.2), (first, "painted_metal", 0.032, 0.21, 0.38), (second, "painted_metal", 0.045, 0.22, 0.21)):
+    runs = ((first, "rust", 0.06, 0.23, 0.2), (first, "painted_metal", 0.032, 0.21, 0.38),
+            (second, "painted_metal", 0.045, 0.22, 0.21))
+    for wall, material, radius, drop, out in runs:
         def point(along):
             return wall.point(along, room.height - drop, out)
 
-        interior.parts.append(tube(material, [point(wall.start), *(point(end) for _, end in straight_stretches(wall))], radius))
+        interior.parts.append(tube(material, [point(wall.start), *(point(end) for _, end in straight_stretches(wall))],
+                                   radius))
         for along in bays(wall, 2.6):
             interior.parts.append(tube("rust", [point(along - 0.05), point(along + 0.05)], radius + 0.014))
     along = first.start + 0.3
@@ -120,9 +128,11 @@ def ducts(interior):
     room = interior.room
     wall = long_walls(room)[1]
     bottom, top = room.height - 0.56, room.height - 0.26
-    interior.parts += box("painted_metal", wall.point(wall.start, bottom, 0.32), wall.point(wall.end, top, 0.8), hidden=[UP])
+    interior.parts += box("painted_metal", wall.point(wall.start, bottom, 0.32), wall.point(wall.end, top, 0.8),
+                          hidden=[UP])
     for along in bays(wall, 1.6):
-        interior.parts += box("rust", wall.point(along - 0.02, bottom - 0.02, 0.3), wall.point(along + 0.02, room.height, 0.82), hidden=[UP])
+        interior.parts += box("rust", wall.point(along - 0.02, bottom - 0.02, 0.3),
+                              wall.point(along + 0.02, room.height, 0.82), hidden=[UP])
 
 
 def cables(interior):
@@ -133,7 +143,8 @@ def cables(interior):
         start = room.point(rng.uniform(x0 + 0.7, x1 - 0.7), rng.uniform(z0 + 0.7, z1 - 0.7), room.height)
         share = np.linspace(0, rng.choice([1, 1, 0.62]), 8)[:, None]
         reach = rng.uniform(-0.65, 0.65, 3) * (1, 0, 1)
-        interior.parts.append(tube("rubber", start + reach * share - UP * rng.uniform(1.2, 3) * share * (1 - share), 0.009, 3))
+        interior.parts.append(tube("rubber", start + reach * share - UP * rng.uniform(1.2, 3) * share * (1 - share),
+                                   0.009, 3))
 
 
 def shafts(interior):
@@ -144,7 +155,8 @@ def shafts(interior):
             sill = beam.centre + sideways * share - UP * height / 2
             reach = -beam.to_moon * (WINDOW_SILL + height) / beam.to_moon[1]
             veil = sheet("shaft", sill, reach, UP * height, unit(np.cross(reach, UP)), uv=((0, 0), (1, 1)), edge=np.inf)
-            veil.positions[2] = sill + reach * WINDOW_SILL / (WINDOW_SILL + height)  # Its lower edge meets the floor sooner.
+            # Its lower edge meets the floor sooner.
+            veil.positions[2] = sill + reach * WINDOW_SILL / (WINDOW_SILL + height)
             veil.positions[:, ::2] = veil.positions[:, ::2].clip(interior.room.at[:2], interior.room.at[2:])
             veil.casts_shadow = False
             interior.parts.append(veil)

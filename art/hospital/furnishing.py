@@ -18,7 +18,8 @@ LOCKER_SIZE = np.array([0.9, 2.1, 0.8])
 DECAL_SIZE = 1.1
 STAINS = ("stain_water", "stain_mould", "stain_mould", "crack", "stain_water")
 LITTER = ("paper_form", "paper_letter", "paper_form", "newspaper")
-DOWNWARD = {"ceiling_lamp": 0.92, "ceiling_lamp_hanging": 0.88, "pendant_lamp": 0.95, "surgical_lamp": 0.97, "cage_lamp": 0.5}
+DOWNWARD = {"ceiling_lamp": 0.92, "ceiling_lamp_hanging": 0.88, "pendant_lamp": 0.95, "surgical_lamp": 0.97,
+            "cage_lamp": 0.5}
 WALL_LAMP_SHARE = 0.6  # It is so near its wall that it would burn it out at full strength.
 
 
@@ -29,7 +30,8 @@ def to_game(vectors):
 @cache
 def prop(name):
     """The prop's parts, and the low and high corners of the box around them."""
-    parts = [Part(material, to_game(each.positions), to_game(each.normals), each.uvs, each.triangles) for material, each in props.primitives(name).items()]
+    parts = [Part(material, to_game(each.positions), to_game(each.normals), each.uvs, each.triangles)
+             for material, each in props.primitives(name).items()]
     positions = joined(parts)[0]
     return parts, positions.min(0), positions.max(0)
 
@@ -64,11 +66,13 @@ def pose(interior, placement):
     """Where a prop's origin goes, and how far it is turned."""
     room, mount = interior.room, props.CATALOGUE[placement.name].mount
     _, low, high = prop(placement.name)
-    up = placement.up if placement.up is not None else {"wall": HANGING_HEIGHT, "ceiling": min(room.height, STOREY + 0.4)}.get(mount, 0)
+    up = placement.up if placement.up is not None else {"wall": HANGING_HEIGHT,
+                                                        "ceiling": min(room.height, STOREY + 0.4)}.get(mount, 0)
     if placement.side:
         wall, along = room.sides[placement.side], placement.at[0]
         wall.taken.append((along + low[0], along + high[0], up + low[1], up + high[1]))
-        return wall.point(along, up, placement.out + (0 if mount == "wall" else WALL_GAP - low[2])), FACING[wall.side] + placement.turn
+        return wall.point(along, up, placement.out + (0 if mount == "wall"
+                                                      else WALL_GAP - low[2])), FACING[wall.side] + placement.turn
     position = room.point(*placement.at, up)
     if mount == "top" and placement.up is None:
         position[1] = surface_height(interior, position)
@@ -102,7 +106,8 @@ def add_light(interior, placement):
     if placement.words:
         colour, strength, *flicker = placement.words
         share = WALL_LAMP_SHARE if placement.name not in DOWNWARD else 1
-        interior.lamps.append(Lamp(position, COLOURS[colour], float(strength) * share, DOWNWARD.get(placement.name, 0), bool(flicker)))
+        interior.lamps.append(Lamp(position, COLOURS[colour], float(strength) * share, DOWNWARD.get(placement.name, 0),
+                                   bool(flicker)))
 
 
 def add_fitting(interior, placement):
@@ -143,7 +148,8 @@ def add_decals(interior):
     for decal in placements(room.decals):
         size = decal.size or DECAL_SIZE
         if decal.side:
-            wall_decal(interior, decal.name, room.sides[decal.side], decal.at[0], decal.up or HANGING_HEIGHT, size, 0.008)
+            wall_decal(interior, decal.name, room.sides[decal.side], decal.at[0], decal.up or HANGING_HEIGHT, size,
+                       0.008)
         else:
             floor_decal(interior, decal.name, *decal.at, size, decal.turn, 0.012)
 
@@ -153,7 +159,8 @@ def add_stains(interior):
     for wall in room.sides.values():
         for _ in range(round((wall.end - wall.start) * room.dirt / 6)):
             size = rng.uniform(0.9, 1.6)
-            along, up = rng.uniform(wall.start + size / 2, wall.end - size / 2), rng.choice([size / 2, room.height - size / 2])
+            along, up = rng.uniform(wall.start + size / 2,
+                                    wall.end - size / 2), rng.choice([size / 2, room.height - size / 2])
             if wall.is_free(along - size / 2, along + size / 2, up - size / 2, up + size / 2):
                 wall_decal(interior, rng.choice(STAINS), wall, along, up, size, 0.004)
 

@@ -55,7 +55,8 @@ class Part:
 
     def placed(self, position, turn):
         rotation = yaw(turn)
-        return Part(self.material, self.positions @ rotation + position, self.normals @ rotation, self.uvs, self.triangles)
+        return Part(self.material, self.positions @ rotation + position, self.normals @ rotation, self.uvs,
+                    self.triangles)
 
 
 @dataclass
@@ -174,7 +175,8 @@ def tube(material, path, radius, sides=6, edge=LONGEST_EDGE):
     run = np.concatenate([[0], np.linalg.norm(np.diff(centres, axis=0), axis=1).cumsum()]) + centres[0].sum()
     uvs = lattice(run, angles.ravel() * radius)[:, ::-1] / repeat_of(material)
     positions = centres[:, None] + normals * radius
-    return Part(material, positions.reshape(-1, 3), normals.reshape(-1, 3), uvs, grid_triangles(len(centres), sides + 1))
+    return Part(material, positions.reshape(-1, 3), normals.reshape(-1, 3), uvs,
+                grid_triangles(len(centres), sides + 1))
 
 
 def joined(parts):

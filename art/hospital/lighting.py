@@ -1,4 +1,4 @@
-"""Works out the light on a room's surfaces: its lamps and the moon with soft shadows, one bounce, and a faint glow from nowhere."""
+"""Lights a room: its lamps and the moon with soft shadows, one bounce, and a faint glow from nowhere."""
 from dataclasses import dataclass
 
 import numpy as np
@@ -8,7 +8,8 @@ from .geometry import joined, lattice, unit
 from .rays import NOTHING, Tracer
 
 COLOURS = {name: np.array(colour) for name, colour in {
-    "sick": (0.72, 1, 0.55), "amber": (1, 0.58, 0.22), "cold": (0.42, 0.85, 0.9), "moon": (0.42, 0.64, 1), "bone": (1, 0.93, 0.76),
+    "sick": (0.72, 1, 0.55), "amber": (1, 0.58, 0.22), "cold": (0.42, 0.85, 0.9), "moon": (0.42, 0.64, 1),
+    "bone": (1, 0.93, 0.76),
     "red": (1, 0.06, 0.04), "fire": (1, 0.33, 0.07), "green": (0.25, 1, 0.42), "rose": (1, 0.45, 0.42)}.items()}
 
 TEXELS_PER_METRE = 13
@@ -18,7 +19,8 @@ LAMP_POWER, LAMP_RADIUS, LAMP_SOFTNESS = 2.9, 0.11, 0.7
 LAMP_REACH = 4.0  # Light dies away faster than in life, so that each lamp makes a pool with darkness between.
 FLICKER_SHARE = 0.15  # A flickering lamp is drawn in real time; only this much of it is baked.
 MOONLIGHT = COLOURS["moon"] * 2
-GLOOM = np.array([0.006, 0.014, 0.017])  # What an open surface gets with no lamp near: the way must show without a flashlight.
+# What an open surface gets with no lamp near: the way must show without a flashlight.
+GLOOM = np.array([0.006, 0.014, 0.017])
 GLOOM_REACH = 1.1
 REFLECTANCE = 0.26
 BOUNCE_CELL = 0.6
@@ -64,7 +66,8 @@ def lamplight(tracer, rng, points, normals, lamp, near):
     lit = np.flatnonzero(light > 0.002)
     seen = np.zeros(len(points))
     for _ in range(SHADOW_RAYS):
-        seen[lit] += tracer.clear(points[lit], offsets[lit] + rng.normal(0, LAMP_RADIUS, 3) * (1, 0.25, 1), 1, near[lit] / np.sqrt(squared[lit]))
+        seen[lit] += tracer.clear(points[lit], offsets[lit] + rng.normal(0, LAMP_RADIUS, 3) * (1, 0.25, 1), 1,
+                                  near[lit] / np.sqrt(squared[lit]))
     return (light * seen / SHADOW_RAYS)[:, None] * lamp.colour
 
 
@@ -93,7 +96,8 @@ class Radiance:
     def _cells(self, points, normals):
         axis = np.abs(normals).argmax(1)
         facing = axis * 2 + (normals[np.arange(len(axis)), axis] > 0)
-        return np.ravel_multi_index((*((points - self.low) / BOUNCE_CELL).astype(int).T, facing), self.shape, mode="clip")
+        return np.ravel_multi_index((*((points - self.low) / BOUNCE_CELL).astype(int).T, facing), self.shape,
+                                    mode="clip")
 
     def at(self, points, normals):
         return self.light[self._cells(points, normals)]
@@ -116,7 +120,8 @@ def indirect_light(tracer, points, normals, radiance, near, twist):
 
 
 def texel_centres(panel, chart):
-    return panel.point(lattice(*((np.arange(count) + 0.5) / count * metres for count, metres in zip(chart.texels, panel.size))))
+    return panel.point(lattice(*((np.arange(count) + 0.5) / count * metres
+                                 for count, metres in zip(chart.texels, panel.size))))
 
 
 def kept_inside(room, points):
@@ -124,7 +129,8 @@ def kept_inside(room, points):
     x0, z0, x1, z1 = room.inside
     floor = np.interp(points[:, 2], *zip(*room.profile))
     gap = 0.02
-    return np.stack([points[:, 0].clip(x0 + gap, x1 - gap), points[:, 1].clip(floor + gap, floor + room.height - gap), points[:, 2].clip(z0 + gap, z1 - gap)], 1)
+    return np.stack([points[:, 0].clip(x0 + gap, x1 - gap), points[:, 1].clip(floor + gap, floor + room.height - gap),
+                     points[:, 2].clip(z0 + gap, z1 - gap)], 1)
 
 
 @dataclass
@@ -138,25 +144,30 @@ def bake(interior, neighbours):
     """`neighbours` are the interiors whose lamps shine in through an arch or a doorway."""
     charts, height = pack(interior.panels)
     solids = [part for part in interior.parts if part.panel is None]
-    groups = [(texel_centres(panel, chart), panel.normal) for panel, chart in charts.items()] + [(part.positions, part.normals) for part in solids]
+    groups = [(texel_centres(panel, chart), panel.normal)
+              for panel, chart in charts.items()] + [(part.positions, part.normals) for part in solids]
     normals = np.concatenate([np.broadcast_to(normal, points.shape) for points, normal in groups])
     points = kept_inside(interior.room, np.concatenate([points for points, _ in groups]) + normals * 0.015)
     ends = np.cumsum([len(points) for points, _ in groups])
     is_vertex = np.arange(len(points)) >= ends[len(charts) - 1]
-    direct, indirect = (np.split(light, ends[:-1]) for light in gather(interior, neighbours, points, normals, is_vertex))
+    direct, indirect = (np.split(light, ends[:-1]) for light in gather(interior, neighbours, points, normals,
+                                                                       is_vertex))
 
     lightmap = np.zeros((height, LIGHTMAP_WIDTH, 3))
     for chart, sharp, soft in zip(charts.values(), direct, indirect):
         sharp, soft = (light.reshape(*chart.texels, 3).swapaxes(0, 1) for light in (sharp, soft))
-        light = ndimage.gaussian_filter(sharp, (0.55, 0.55, 0), mode="nearest") + ndimage.gaussian_filter(soft, (1.5, 1.5, 0), mode="nearest")
+        light = ndimage.gaussian_filter(sharp, (0.55, 0.55, 0),
+                                        mode="nearest") + ndimage.gaussian_filter(soft, (1.5, 1.5, 0), mode="nearest")
         lightmap[chart.padded] = np.pad(light, ((BORDER,) * 2, (BORDER,) * 2, (0, 0)), "edge")
-    return Baked(lightmap, charts, {part: sharp + soft for part, sharp, soft in zip(solids, direct[len(charts):], indirect[len(charts):])})
+    return Baked(lightmap, charts, {part: sharp + soft for part, sharp,
+                                    soft in zip(solids, direct[len(charts):], indirect[len(charts):])})
 
 
 def gather(interior, neighbours, points, normals, is_vertex):
     """The direct and the indirect light at each point."""
     rng, around = interior.rng, [interior, *neighbours]
-    positions, _, _, triangles = joined([part for each in around for part in each.parts + each.blinds if part.casts_shadow])
+    positions, _, _, triangles = joined([part for each in around
+                                         for part in each.parts + each.blinds if part.casts_shadow])
     near = np.where(is_vertex, 0.06, 0)  # A prop's corners often lie just inside another of its pieces.
     twist = np.where(is_vertex, 0, rng.random(len(points)))  # Noise blurs away in a lightmap, but would blotch a prop.
     with Tracer(positions, triangles) as tracer:

@@ -1,4 +1,4 @@
-"""Builds and lights a floor plan: make.py [PLAN [ROOM...]]. With no arguments it makes every plan in this folder, and the grounds."""
+"""make.py [PLAN [ROOM...]] builds and lights a floor plan; with no arguments, every plan here and the grounds."""
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path

@@ -24,16 +24,19 @@ def plain(colour, texture=None, **more):
 class BuildingWriter(gltf.Writer):
     def material(self, name):
         if name.startswith("glow_"):
-            return {**super().material("glow"), "name": name, "emissiveFactor": (0.25 + 0.75 * COLOURS[name[5:]]).tolist()}
+            return {**super().material("glow"), "name": name,
+                    "emissiveFactor": (0.25 + 0.75 * COLOURS[name[5:]]).tolist()}
         if name in ("signs", "map"):  # They glow faintly, so that they can be read in the dark.
             picture = self.texture(self.path.parent / f"{name}.jpg")
-            return plain((0.8, 0.8, 0.8), picture, name=name, emissiveTexture=picture, emissiveFactor=[0.04, 0.05, 0.045])
+            return plain((0.8, 0.8, 0.8), picture, name=name, emissiveTexture=picture,
+                         emissiveFactor=[0.04, 0.05, 0.045])
         if name.startswith("pane_"):
             return plain((0, 0, 0), name=name, emissiveFactor=(COLOURS[name[5:]] * 0.7).tolist())
         if name == "night":
             return plain((1, 1, 1), self.texture(self.path.parent / "night.jpg"), name=name, extras={"unlit": True})
         if name == "shaft":
-            return plain([SHAFT_LIGHT] * 3, self.texture(self.path.parent / "shaft.jpg"), name=name, doubleSided=True, extras={"additive": True})
+            return plain([SHAFT_LIGHT] * 3, self.texture(self.path.parent / "shaft.jpg"), name=name, doubleSided=True,
+                         extras={"additive": True})
         if name in ("void", "rubber"):
             return plain((0.012, 0.012, 0.012), name=name)
         return super().material(name)
@@ -59,7 +62,8 @@ class BuildingWriter(gltf.Writer):
         a, b, c = positions[triangles].transpose(1, 0, 2)
         backwards = (np.cross(b - a, c - a) * normals[triangles].sum(1)).sum(1) < 0
         triangles = np.where(backwards[:, None], triangles[:, ::-1], triangles)
-        attributes = {"POSITION": self.accessor(positions, min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+        attributes = {"POSITION": self.accessor(positions, min=positions.min(0).tolist(),
+                                                max=positions.max(0).tolist()),
                       "NORMAL": self.byte_normals(normals), "TEXCOORD_0": self.compact(uvs * (1, -1) + (0, 1))}
         return {"attributes": attributes, "indices": self.accessor(triangles.ravel().astype("<u2"))}
 
@@ -69,11 +73,13 @@ class BuildingWriter(gltf.Writer):
     def lit_shape(self, parts, baked):
         primitive = self.textured_shape(parts)
         if parts[0].panel:
-            pixels = np.concatenate([baked.charts[part.panel].pixel(part.panel.local(part.positions) / part.panel.size) for part in parts])
+            pixels = np.concatenate([baked.charts[part.panel].pixel(part.panel.local(part.positions) / part.panel.size)
+                                     for part in parts])
             primitive["attributes"]["TEXCOORD_1"] = self.compact(pixels / baked.lightmap.shape[1::-1])
         else:
             light = np.concatenate([baked.vertex_light[part] for part in parts]) / MAX_LIGHT
-            primitive["attributes"]["COLOR_0"] = self.compact(np.pad(light.clip(0, 1), ((0, 0), (0, 1)), constant_values=1))
+            primitive["attributes"]["COLOR_0"] = self.compact(np.pad(light.clip(0, 1), ((0, 0), (0, 1)),
+                                                                     constant_values=1))
         return primitive
 
     def save_node(self, name, primitives, **node):
@@ -105,7 +111,8 @@ def write_room(interior, baked, folder):
     lightmap = np.round(np.sqrt((baked.lightmap / MAX_LIGHT).clip(0, 1)) * 255).astype(np.uint8)
     Image.fromarray(lightmap).save(folder / f"{name}_light.png", optimize=True)
     writer = BuildingWriter(folder / f"{name}.glb")
-    writer.save_node("Interior", [writer.lit_shape(batch, baked) for batch in batches(interior.parts)], extras={"lightmap": f"{name}_light.png"})
+    writer.save_node("Interior", [writer.lit_shape(batch, baked) for batch in batches(interior.parts)],
+                     extras={"lightmap": f"{name}_light.png"})
 
 
 def write_collision(parts, path):

@@ -12,7 +12,8 @@ SIGN_PIXELS = (408, 88)
 SIGN_SHAPE = SIGN_PIXELS[1] / SIGN_PIXELS[0]
 BOARD_PIXELS = (2048, 1024)
 BOARD_COLUMNS = BOARD_PIXELS[0] // SIGN_PIXELS[0]
-BONE, INK, SLATE, BLOOD, PAPER = (0.8, 0.78, 0.66), (0.07, 0.09, 0.09), (0.07, 0.2, 0.2), (0.55, 0.05, 0.04), (0.76, 0.72, 0.58)
+BONE, INK, SLATE, BLOOD, PAPER = (0.8, 0.78, 0.66), (0.07, 0.09, 0.09), (0.07, 0.2, 0.2), (0.55, 0.05,
+                                                                                           0.04), (0.76, 0.72, 0.58)
 ARROWS = {"↑": 0, "→": 90, "←": 270}
 
 
@@ -86,7 +87,8 @@ def draw_sign(pen, sign):
         arrow = next((letter for letter in line if letter in ARROWS), None)
         if arrow:
             draw_arrow(pen, 34 if line[0] == arrow else width - 34, y, size * 0.9, ARROWS[arrow])
-        write_centred(pen, line.strip("".join(ARROWS) + " "), (left + width) / 2, y, size, width - left - (120 if arrow else 36))
+        write_centred(pen, line.strip("".join(ARROWS) + " "), (left + width) / 2, y, size,
+                      width - left - (120 if arrow else 36))
 
 
 def weathered(image, name, wear=1.0):

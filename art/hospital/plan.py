@@ -140,7 +140,8 @@ class Room:
         self.sides = {side: Wall(self, side) for side in INWARD}
         for window in placements(self.windows, named=False):
             wall = self.sides[window.side]
-            wall.openings.append(Opening("", "window", window.at[0], WINDOW_WIDTH, self.height - 1.4, WINDOW_SILL, [wall]))
+            wall.openings.append(Opening("", "window", window.at[0], WINDOW_WIDTH, self.height - 1.4, WINDOW_SILL,
+                                         [wall]))
 
     @property
     def title(self):
@@ -158,7 +159,8 @@ class Room:
         if not self.rise:
             return [(south, self.level), (north, self.level)]
         middle = (south + north) / 2
-        stops = (south, south + LANDING, middle - MIDDLE_LANDING / 2, middle + MIDDLE_LANDING / 2, north - LANDING, north)
+        stops = (south, south + LANDING, middle - MIDDLE_LANDING / 2, middle + MIDDLE_LANDING / 2, north - LANDING,
+                 north)
         return [(z, self.level + self.rise * share) for z, share in zip(stops, (0, 0, 0.5, 0.5, 1, 1))]
 
     def floor_at(self, z):
@@ -187,9 +189,11 @@ class Plan:
     def __init__(self, path):
         source = yaml.safe_load(Path(path).read_text())
         self.name = source["name"]
-        self.rooms = {name: Room(name, **{**source["styles"][room.pop("style")], **room}) for name, room in source["rooms"].items()}
+        self.rooms = {name: Room(name, **{**source["styles"][room.pop("style")], **room})
+                      for name, room in source["rooms"].items()}
         for first, second in combinations(self.rooms.values(), 2):
-            if (np.maximum(first.at[:2], second.at[:2]) < np.minimum(first.at[2:], second.at[2:])).all() and first.level == second.level:
+            low, high = np.maximum(first.at[:2], second.at[:2]), np.minimum(first.at[2:], second.at[2:])
+            if (low < high).all() and first.level == second.level:
                 raise ValueError(f"{first.name} and {second.name} overlap")
         self.openings = []
         for first, second in source.get("arches", []):
@@ -206,7 +210,8 @@ class Plan:
         room = self.rooms[first]
         walls = [room.sides[second]] if second in INWARD else facing_walls(room, self.rooms[second])
         size = door.get("width", DOOR_SIZE[0]), door.get("height", DOOR_SIZE[1])
-        self._add(Opening(name, "door" if "prefab" in door else "doorway", door["at"], *size, walls=walls, settings=door))
+        self._add(Opening(name, "door" if "prefab" in door else "doorway", door["at"], *size, walls=walls,
+                          settings=door))
 
     def _add(self, opening):
         if any(other.portal_name == opening.portal_name for other in self.openings):

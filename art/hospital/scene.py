@@ -22,7 +22,8 @@ def lamp_object(lamp):
 def room_object(plan, interior):
     room = interior.room
     x0, z0, x1, z1 = room.at
-    return {"Room": {"min": numbers((x0, room.level, z0)), "max": numbers((x1, room.level + room.rise + room.height, z1))},
+    return {"Room": {"min": numbers((x0, room.level, z0)),
+                     "max": numbers((x1, room.level + room.rise + room.height, z1))},
             "ModelInstance": {"model": f"models/{plan.name}/{room.name}.glb"},
             "children": {f"Lamp{number}": lamp_object(lamp) for number, lamp in enumerate(interior.lamps, 1)}}
 
@@ -43,7 +44,8 @@ def portal_object(opening):
 def door_object(opening):
     door = opening.settings
     prefabs = [f"building/{door['prefab']}"] + ([f"building/lock_{door['key'].lower()}"] if "key" in door else [])
-    return {"prefab": prefabs, "position": threshold(opening), "rotation": [0, FACING[OPPOSITE[opening.walls[0].side]], 0], **door.get("with", {})}
+    return {"prefab": prefabs, "position": threshold(opening),
+            "rotation": [0, FACING[OPPOSITE[opening.walls[0].side]], 0], **door.get("with", {})}
 
 
 def locker_objects(interior):
@@ -55,7 +57,8 @@ def locker_objects(interior):
 def write_scene(plan, interiors, path):
     groups = {
         "Rooms": {interior.room.title: room_object(plan, interior) for interior in interiors},
-        "Portals": {opening.portal_name: portal_object(opening) for opening in plan.openings if len(opening.walls) == 2},
+        "Portals": {opening.portal_name: portal_object(opening)
+                    for opening in plan.openings if len(opening.walls) == 2},
         "Doors": {opening.name: door_object(opening) for opening in plan.openings if opening.kind == "door"},
         "Lockers": dict(locker for interior in interiors for locker in locker_objects(interior)),
     }
@@ -64,4 +67,5 @@ def write_scene(plan, interiors, path):
                **{name: {"children": children} for name, children in groups.items()}}
     path.parent.mkdir(parents=True, exist_ok=True)
     heading = f"# Written by art/hospital/make.py from {plan.name}.yaml: change the plan, not this file.\n"
-    path.write_text(heading + yaml.safe_dump({"Building": {"children": objects}}, sort_keys=False, default_flow_style=None, width=140))
+    path.write_text(heading + yaml.safe_dump({"Building": {"children": objects}}, sort_keys=False,
+                                             default_flow_style=None, width=140))

@@ -1,7 +1,8 @@
 """A room's floor, walls and ceiling, with its doorways, windows and stairs."""
 import numpy as np
 
-from .geometry import EAST, NORTH, Lamp, Moonbeam, Panel, Part, block, box, grid_triangles, lattice, picture, repeat_of, sheet, unit, upright, wall_box
+from .geometry import (EAST, NORTH, Lamp, Moonbeam, Panel, Part, block, box, grid_triangles, lattice, picture,
+                       repeat_of, sheet, unit, upright, wall_box)
 from .lighting import COLOURS
 from .plan import INSET, STOREY, UP, placements
 
@@ -76,9 +77,11 @@ def add_steps(interior, corner, size, rise):
     for step in range(count):
         foot = corner + NORTH * tread * step + UP * riser * step
         add_panel(interior, "concrete", Panel(foot, EAST, UP, -NORTH, (size[0], riser)), (step * 0.7, step * 0.3))
-        add_panel(interior, interior.room.floor, Panel(foot + UP * riser, EAST, NORTH, UP, (size[0], tread)), foot[[0, 2]])
+        add_panel(interior, interior.room.floor, Panel(foot + UP * riser, EAST, NORTH, UP, (size[0], tread)),
+                  foot[[0, 2]])
         nose = foot + UP * riser
-        interior.parts += box("rust", nose + (0, -0.03, -0.02), nose + (size[0], 0.004, 0.04), hidden=[-UP, NORTH, EAST, -EAST])
+        interior.parts += box("rust", nose + (0, -0.03, -0.02), nose + (size[0], 0.004, 0.04),
+                              hidden=[-UP, NORTH, EAST, -EAST])
 
 
 def add_wall(interior, wall, start, end):
@@ -100,17 +103,20 @@ def add_surround(interior, material, wall, opening, width, proud):
     """Jambs and a head that line this room's half of the hole and stand out from the wall."""
     (low, high), top, depths = opening.span, opening.height, (-INSET, proud)
     lip = 0.005
-    jambs = [face for span in ((low - width, low + lip), (high - lip, high + width)) for face in wall_box(material, wall, span, (0, top), depths)]
+    jambs = [face for span in ((low - width, low + lip), (high - lip, high + width))
+             for face in wall_box(material, wall, span, (0, top), depths)]
     interior.parts += upright(jambs, wall.point(opening.at)[1])
     for side, edge in ((1, low), (-1, high)):
-        interior.barriers.append(sheet(material, wall.point(edge), -wall.normal * INSET, UP * top, wall.axis * side, edge=np.inf))
+        interior.barriers.append(sheet(material, wall.point(edge), -wall.normal * INSET, UP * top, wall.axis * side,
+                                       edge=np.inf))
 
 
 def add_arch(interior, wall, opening):
     room = interior.room
     add_surround(interior, PILASTER if room.walls.startswith("wall_") else room.walls, wall, opening, 0.22, 0.07)
     low, high = opening.span
-    interior.parts += wall_box("concrete", wall, (low - 0.23, high + 0.23), (opening.height - 0.005, opening.height + 0.24), (-INSET, 0.1))
+    interior.parts += wall_box("concrete", wall, (low - 0.23, high + 0.23),
+                               (opening.height - 0.005, opening.height + 0.24), (-INSET, 0.1))
     add_threshold(interior, wall, opening)
 
 
@@ -122,7 +128,8 @@ def add_door_frame(interior, wall, opening):
     trim = interior.room.trim
     low, high = opening.span
     add_surround(interior, trim, wall, opening, ARCHITRAVE, 0.035)
-    interior.parts += wall_box(trim, wall, (low - ARCHITRAVE - 0.015, high + ARCHITRAVE + 0.015), (opening.height - 0.005, opening.height + ARCHITRAVE), (-INSET, 0.045))
+    interior.parts += wall_box(trim, wall, (low - ARCHITRAVE - 0.015, high + ARCHITRAVE + 0.015),
+                               (opening.height - 0.005, opening.height + ARCHITRAVE), (-INSET, 0.045))
     add_threshold(interior, wall, opening)
     if not opening.lets_light_through:
         interior.blinds.append(cover(wall, opening, "void", INSET))
@@ -147,13 +154,15 @@ def add_window(interior, wall, opening):
     for span in ((low - 0.07, low + 0.02), (high - 0.02, high + 0.07)):
         interior.parts += wall_box(trim, wall, span, (bottom, top), recess)
     interior.parts += wall_box(trim, wall, (low - 0.07, high + 0.07), (top - 0.02, top + 0.07), recess)
-    interior.parts += wall_box("concrete", wall, (low - 0.12, high + 0.12), (bottom - 0.07, bottom + 0.01), (-WINDOW_DEPTH, 0.1))
+    interior.parts += wall_box("concrete", wall, (low - 0.12, high + 0.12), (bottom - 0.07, bottom + 0.01),
+                               (-WINDOW_DEPTH, 0.1))
     add_glazing_bars(interior, wall, opening)
     if interior.rng.random() < 0.3:
         add_boards(interior, wall, opening)
     centre = wall.point(opening.at, (bottom + top) / 2)
     to_moon = unit(-wall.normal + UP * 0.85 + wall.right * 0.35)
-    interior.moonbeams.append(Moonbeam(centre, wall.normal, np.abs(wall.axis) * opening.width / 2 + UP * opening.height / 2, to_moon))
+    interior.moonbeams.append(Moonbeam(centre, wall.normal,
+                                       np.abs(wall.axis) * opening.width / 2 + UP * opening.height / 2, to_moon))
     interior.lamps.append(Lamp(centre + wall.normal * 0.55, COLOURS["moon"], 0.11))
 
 
@@ -168,8 +177,10 @@ def add_glazing_bars(interior, wall, opening):
 def add_boards(interior, wall, opening):
     for share in (0.2, 0.5, 0.72):
         tilt = interior.rng.normal(0, 0.14)
-        edges = np.array([(wall.right + UP * tilt) * (opening.width + 0.3), (UP - wall.right * tilt) * 0.17, wall.normal * 0.025])
-        interior.parts += block("wood", wall.point(opening.at, opening.sill + opening.height * share, 0.045 + share * 0.03), edges)
+        edges = np.array([(wall.right + UP * tilt) * (opening.width + 0.3), (UP - wall.right * tilt) * 0.17,
+                          wall.normal * 0.025])
+        interior.parts += block("wood", wall.point(opening.at, opening.sill + opening.height * share,
+                                                   0.045 + share * 0.03), edges)
 
 
 def add_column(interior, x, z):
@@ -179,7 +190,10 @@ def add_column(interior, x, z):
     def drum(material, width, bottom, top):
         return box(material, foot + (-width / 2, bottom, -width / 2), foot + (width / 2, top, width / 2))
 
-    interior.parts += drum("concrete", COLUMN_WIDTH + 0.14, 0, 0.25) + drum("concrete", COLUMN_WIDTH + 0.2, room.height - 0.5, room.height - 0.3)
-    interior.parts += upright(drum(room.walls, COLUMN_WIDTH, 0, STOREY), foot[1]) + drum(frieze(room), COLUMN_WIDTH, STOREY, room.height)
+    interior.parts += drum("concrete", COLUMN_WIDTH + 0.14, 0, 0.25) + drum("concrete", COLUMN_WIDTH + 0.2,
+                                                                            room.height - 0.5, room.height - 0.3)
+    interior.parts += upright(drum(room.walls, COLUMN_WIDTH, 0, STOREY), foot[1]) + drum(frieze(room), COLUMN_WIDTH,
+                                                                                         STOREY, room.height)
     interior.parts += drum(room.trim, COLUMN_WIDTH + 0.08, STOREY - 0.06, STOREY + 0.06)
-    interior.barriers += block("void", foot + UP * room.height / 2, np.diag([COLUMN_WIDTH, room.height, COLUMN_WIDTH]), edge=np.inf)
+    interior.barriers += block("void", foot + UP * room.height / 2, np.diag([COLUMN_WIDTH, room.height, COLUMN_WIDTH]),
+                               edge=np.inf)

@@ -19,11 +19,13 @@ def add_signs(interior, board):
     for placement in placements(room.signs, named=False):
         sign = Sign(placement.text, dark=True)
         if placement.side:
-            add_wall_sign(interior, board, sign, room.sides[placement.side], placement.at[0], placement.up, placement.size or WALL_SIGN_WIDTH)
+            add_wall_sign(interior, board, sign, room.sides[placement.side], placement.at[0], placement.up,
+                          placement.size or WALL_SIGN_WIDTH)
         else:
             add_hanging_sign(interior, board, sign, placement)
     for placement in placements(room.maps, named=False):
-        add_plate(interior, "map", room.sides[placement.side], placement.at[0], placement.up, MAP_SIZE, ((0, 0), (1, 1)))
+        add_plate(interior, "map", room.sides[placement.side], placement.at[0], placement.up, MAP_SIZE,
+                  ((0, 0), (1, 1)))
 
 
 def door_sign(wall, opening):
@@ -43,7 +45,8 @@ def add_wall_sign(interior, board, sign, wall, along, up, width):
 def add_plate(interior, material, wall, along, up, size, uv):
     tilt = interior.rng.normal(0, 0.018) / size[0]
     right, upright = (wall.right + UP * tilt) * size[0], (UP - wall.right * tilt) * size[1]
-    interior.parts += block("rust", wall.point(along, up, 0.012), np.array([right * 1.02, upright * 1.04, wall.normal * 0.024]), hidden=[-wall.normal])
+    interior.parts += block("rust", wall.point(along, up, 0.012),
+                            np.array([right * 1.02, upright * 1.04, wall.normal * 0.024]), hidden=[-wall.normal])
     interior.parts.append(picture(material, wall.point(along, up, 0.027), right, upright, uv))
     wall.taken.append((along - size[0] / 2, along + size[0] / 2, up - size[1] / 2, up + size[1] / 2))
 
@@ -55,4 +58,5 @@ def add_hanging_sign(interior, board, sign, placement):
     interior.parts += block("painted_metal", centre, np.array([right * 1.02, upright * 1.06, front * 0.03]))
     interior.parts.append(picture("signs", centre + front * 0.018, right, upright, board.place(sign)))
     for end in (-0.4, 0.4):
-        interior.parts.append(tube("rust", [centre + right * end, centre + right * end + UP * (room.height - HANGING_SIGN_HEIGHT)], 0.008, 4))
+        interior.parts.append(tube("rust", [centre + right * end,
+                                            centre + right * end + UP * (room.height - HANGING_SIGN_HEIGHT)], 0.008, 4))

@@ -1,11 +1,11 @@
+#include "playtest/playtest.hpp"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include "playtest/playtest.hpp"
 
 namespace nw {
 
@@ -15,6 +15,9 @@ TEST(PlaytestProgram, ExitsWithOneAndNamesTheLineThatDidNotHold) {
     const std::string output = folder.path() / "output";
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest");
     const std::string fault = "spawn Sign FontChage\nframes 1\n";
+    create_directory(folder.path() / "steps");
+    std::ofstream(folder.path() / "steps/rich.steps") << "include earn.steps\nexpect stored Wyn_Coin 10\n";
+    std::ofstream(folder.path() / "steps/earn.steps") << "store Wyn_Coin 900\n";
 
     const std::vector<std::pair<std::string, std::string>> cases{
         {"expect stored Wyn_Coin 10  # The default.\n", ""},
@@ -23,6 +26,9 @@ TEST(PlaytestProgram, ExitsWithOneAndNamesTheLineThatDidNotHold) {
         {"dance\n", "unknown command 'dance'"},
         {"expect not shown Nobody\n", "unknown object 'Nobody'"},
         {"set ZelDataManager:ZelDataManager.Key_Z true\n", "unknown field 'Key_Z'"},
+        {"include steps/rich.steps\n", "steps/rich.steps:2: expect stored Wyn_Coin 10: found '900'"},
+        {"include test.play\n", "test.play includes itself"},
+        {"include nothing.steps\n", "nothing.steps: cannot be read"},
         {fault, "expected no fault"},
         {fault + "expect logged \"missing reference\"\n", ""},
     };

@@ -1,6 +1,4 @@
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -9,16 +7,8 @@
 
 namespace {
 
-std::string read_script(const std::string& file) {
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(file + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 void play(const nw::playtest::Options& options, const std::string& file) {
-    const std::string script = read_script(file);
+    const std::string script = nw::playtest::read_script(file);
     nw::playtest::Playtest test(options);
     test.run(script, file);
     try {

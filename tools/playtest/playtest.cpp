@@ -1,6 +1,8 @@
 #include "playtest/playtest.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -27,6 +29,14 @@ bool prepares_spawned(std::string_view command) { return command == "set" || com
 
 }  // namespace
 
+std::string read_script(const fs::path& file) {
+    std::ifstream stream(file);
+    if (!stream || is_directory(file)) throw Failure(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "nightward-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
@@ -41,6 +51,7 @@ TemporaryFolder::~TemporaryFolder() {
 Playtest::Playtest(const Options& options)
     : options_(completed(options, scratch_.path())), game_(on_scripted_device(options_.game)) {
     scenes().wait_for_workers = true;
+    add_command("include", [this](Words& words) { include(words.text()); });
     add_setup_commands(*this);
     add_time_commands(*this);
     add_device_commands(*this);
@@ -62,6 +73,7 @@ GameOptions Playtest::on_scripted_device(GameOptions options) {
 }
 
 void Playtest::run(const std::string& script, const std::string& name) {
+    running_.push_back(fs::path(name).lexically_normal());
     std::istringstream lines(script);
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -69,10 +81,18 @@ void Playtest::run(const std::string& script, const std::string& name) {
         try {
             run_line(line);
         } catch (const std::exception& failure) {
+            running_.pop_back();
             line.erase(0, line.find_first_not_of(' '));
             throw Failure(fmt::format("{}:{}: {}: {}", name, number, line, failure.what()));
         }
     }
+    running_.pop_back();
+}
+
+void Playtest::include(const fs::path& relative) {
+    const fs::path file = (running_.back().parent_path() / relative).lexically_normal();
+    if (std::ranges::count(running_, file) > 0) throw Failure(file.string() + " includes itself");
+    run(read_script(file), file);
 }
 
 void Playtest::run_line(std::string_view line) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game.hpp"
 #include "engine/core/log.hpp"
@@ -38,6 +39,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Throws a `Failure` when the file cannot be read.
+std::string read_script(const std::filesystem::path& file);
 
 struct Verdict {
     bool holds;
@@ -84,6 +88,7 @@ public:
 private:
     GameOptions on_scripted_device(GameOptions options);
     void run_line(std::string_view line);
+    void include(const std::filesystem::path& relative);
 
     TemporaryFolder scratch_;
     Options options_;
@@ -95,6 +100,7 @@ private:
     Stage stage_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Check> checks_;
+    std::vector<std::filesystem::path> running_;  ///< The script, then each file that the one before has included.
 };
 
 }  // namespace nw::playtest

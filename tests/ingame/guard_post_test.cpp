@@ -51,11 +51,18 @@ TEST_P(Guard, HeLosesAHiddenPlayerAndGoesBackToHisPost) {
     )");
 }
 
-TEST_P(Guard, APlayerWhoRunsWideGetsPastAndIsNotFollowedOut) {
+TEST_P(Guard, APlayerWhoRunsWideAfterTheChopGetsPastAndIsNotFollowedOut) {
     play(R"(
-        run RightOfHim
-        run BehindHim
-        run Beyond
+        walk Inside
+        until 5 field Blade:BoxCollider.enabled true
+        hold LeftShift
+        hold W
+        hold D
+        wait 0.45
+        release D
+        wait 3.5
+        release W
+        expect position Player 0,0,28 3
         wait 15
         expect field Player:Tavo_HealthManager.health 1
         expect position Orderly 0,0,16 1.3

@@ -18,6 +18,7 @@
 #include "kits/horror/player_health.hpp"
 #include "kits/horror/stamina.hpp"
 #include "kits/horror/ui_fade.hpp"
+#include "kits/path_tween/path_tween.hpp"
 #include "kits/touch/touchpad.hpp"
 #include "kits/touch/virtual_button.hpp"
 #include "kits/touch/virtual_joystick.hpp"
@@ -31,4 +32,5 @@ void nw::kits::register_components(Registry& registry) {
                  Grel_PlayerHealth>();
     registry.add<Touchpad, VirtualButton, Tavo_DynamicVirtualJoystick, Tavo_StaticVirtualJoystick>();
     registry.add<VehicleController>();
+    registry.add<NamedPath, PathTween>();
 }

@@ -16,21 +16,21 @@ constexpr std::array kEasedAxes{"Horizontal", "Vertical"};
 
 struct Button {
     std::string_view name;
-    Key key;
-    Key alternative;
+    std::array<Key, 4> keys;
 };
 
 constexpr std::array kButtons{
-    Button{"Fire1", Key::LeftControl, Key::MouseLeft},
-    Button{"Fire2", Key::LeftAlt, Key::MouseRight},
-    Button{"Fire3", Key::LeftShift, Key::MouseMiddle},
-    Button{"Jump", Key::Space, Key::Space},
+    Button{"Fire1", {Key::LeftControl, Key::MouseLeft}},
+    Button{"Fire2", {Key::LeftAlt, Key::MouseRight}},
+    Button{"Fire3", {Key::LeftShift, Key::MouseMiddle}},
+    Button{"Jump", {Key::Space}},
+    Button{"Vertical", {Key::W, Key::UpArrow, Key::S, Key::DownArrow}},
 };
 
-bool either_key(const Input& input, std::string_view name, bool (Input::*test)(Key) const) {
+bool any_key(const Input& input, std::string_view name, bool (Input::*test)(Key) const) {
     const auto* button = std::ranges::find(kButtons, name, &Button::name);
     if (button == kButtons.end()) throw Fault(fmt::format("unknown input '{}'", name));
-    return (input.*test)(button->key) || (input.*test)(button->alternative);
+    return std::ranges::any_of(button->keys, [&](Key key) { return key != Key::None && (input.*test)(key); });
 }
 
 }  // namespace
@@ -123,8 +123,8 @@ float Input::raw_axis(std::string_view name) const {
     return button_held(name) ? 1 : 0;
 }
 
-bool Input::button_went_down(std::string_view name) const { return either_key(*this, name, &Input::went_down); }
-bool Input::button_held(std::string_view name) const { return either_key(*this, name, &Input::held); }
-bool Input::button_went_up(std::string_view name) const { return either_key(*this, name, &Input::went_up); }
+bool Input::button_went_down(std::string_view name) const { return any_key(*this, name, &Input::went_down); }
+bool Input::button_held(std::string_view name) const { return any_key(*this, name, &Input::held); }
+bool Input::button_went_up(std::string_view name) const { return any_key(*this, name, &Input::went_up); }
 
 }  // namespace nw

@@ -79,7 +79,7 @@ public:
     /// frame's movement; a button reads 0 or 1. An unknown name throws.
     float axis(std::string_view name) const;
     float raw_axis(std::string_view name) const;
-    /// "Fire1", "Fire2", "Fire3" or "Jump".
+    /// "Fire1", "Fire2", "Fire3", "Jump", or "Vertical" for the keys of that axis.
     bool button_went_down(std::string_view name) const;
     bool button_held(std::string_view name) const;
     bool button_went_up(std::string_view name) const;

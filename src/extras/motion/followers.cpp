@@ -1,0 +1,84 @@
+#include "extras/motion/followers.hpp"
+
+#include "engine/core/schema.hpp"
+#include "kits/path_tween/path_tween.hpp"
+
+namespace nw {
+namespace {
+
+constexpr float kPauseBetweenRuns = 0.1F;
+constexpr float kShareOfWayPerFrame = 0.01F;
+constexpr float kQuarterTurn = 90;
+
+}  // namespace
+
+void FollowController::describe(Schema<FollowController>& schema) {
+    schema.add(MEMBERS(Target, DampTime, ApplyTargetRotation, RotationDampTime, UpdateMode));
+}
+
+void FollowController::on_start() {
+    if (Target) object().set_position(goal());
+}
+
+void FollowController::follow_if(Timing now) {
+    if (UpdateMode != now || !Target) return;
+    object().set_position(smooth_damp(object().position(), goal(), velocity, DampTime, delta_time()));
+    const Quat facing = ApplyTargetRotation ? Target->local_rotation() : kNoRotation;
+    object().set_rotation(mix(object().rotation(), facing, RotationDampTime));
+}
+
+void RotateTowards::describe(Schema<RotateTowards>& schema) {
+    schema.add(MEMBERS(Target, DistToTarget, m_lockedTargetDistance, m_lockedDistToTarget, UnlockDistanceToTarget));
+    schema.add_as("LockDistanceToTarget",
+                  static_cast<void (RotateTowards::*)(float)>(&RotateTowards::LockDistanceToTarget));
+    schema.add_as("LockPresentDistanceToTarget",
+                  static_cast<void (RotateTowards::*)()>(&RotateTowards::LockDistanceToTarget));
+}
+
+void RotateTowards::LockDistanceToTarget(float distance) {
+    m_lockedDistToTarget = distance;
+    m_lockedTargetDistance = true;
+}
+
+void RotateTowards::LockDistanceToTarget() {
+    if (Target) {
+        LockDistanceToTarget(glm::length(to_target()));
+    } else {
+        UnlockDistanceToTarget();
+    }
+}
+
+void RotateTowards::on_update() {
+    if (!Target) return;
+    const Vec2 way = to_target();
+    DistToTarget = glm::length(way);
+    object().set_euler({0, 0, glm::degrees(std::atan2(way.y, way.x)) + kQuarterTurn});
+    if (!m_lockedTargetDistance) return;
+    object().set_position({Vec2(Target->position()) - normalized(way) * m_lockedDistToTarget, object().position().z});
+}
+
+void PathRunner::describe(Schema<PathRunner>& schema) { schema.add(MEMBERS(pathName, iTwenType, playtime, iTweenEnd)); }
+
+Routine PathRunner::run_path() {
+    co_await seconds(kPauseBetweenRuns);
+    PathTween::move_along(
+        object(),
+        {.path = NamedPath::nodes_of(pathName), .easetype = iTwenType, .time = playtime, .oncomplete = "iTweenEnd"});
+}
+
+void Move::describe(Schema<Move>& schema) { schema.add(MEMBERS(points, orients, accuracy)); }
+
+void Move::head_for(int index) {
+    targetPos = points[index];
+    targetOr = orients[index];
+}
+
+void Move::on_update() {
+    const Vec3 currentPosiition = object().position();
+    const Vec3 way = targetPos - currentPosiition;
+    if (glm::dot(way, way) < accuracy) head_for(indexp + 1 < points.count() ? ++indexp : 0);
+    object().set_position(mix(currentPosiition, targetPos, kShareOfWayPerFrame));
+    object().set_rotation(mix(object().rotation(), from_euler(targetOr), kShareOfWayPerFrame));
+}
+
+}  // namespace nw

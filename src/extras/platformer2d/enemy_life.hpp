@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace nw {
+
+/// Beside a walking enemy: it blinks when the hero shoots it, and at the last hit begins again elsewhere.
+class EnemyHitAndDieController : public Component {
+public:
+    static constexpr int kFullLives = 3;
+
+    Ref<Object> RespawnPoint;
+    int EnemyLives = kFullLives;
+    bool isBlinking = false;  ///< It can neither be hit nor kill.
+    float damageEffectPause = 0.2F;
+
+    static void describe(Schema<EnemyHitAndDieController>& schema);
+
+private:
+    void on_trigger_enter_2d(Collider2D& other) override;
+
+    void play_dead(bool dead) const;
+    Routine blink();
+    Routine respawn();
+};
+
+}  // namespace nw

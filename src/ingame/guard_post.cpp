@@ -46,6 +46,7 @@ void GuardPost::on_update() {
         end_watch();
     } else if (sees_intruder()) {
         if (!guard->b_PlayerMeet) set_on_intruder();
+        face_intruder();
     } else if (!watch_.running()) {
         call_off();
     }
@@ -56,6 +57,15 @@ void GuardPost::set_on_intruder() {
     guard->b_PlayerMeet = true;
     guard->free = true;
     if (!roar->playing()) roar->play();
+}
+
+// His agent turns him only as he walks, and he may come to a halt side-on, round the corner of a pillar.
+void GuardPost::face_intruder() const {
+    const NavAgent& legs = *guard->sibling<NavAgent>();
+    if (legs.velocity() != Vec3(0)) return;
+    Object& body = guard->object();
+    const Quat facing = look_rotation((intruder_->position() - body.position()) * Vec3(1, 0, 1));
+    body.set_rotation(rotate_towards(body.rotation(), facing, legs.turn_speed * delta_time()));
 }
 
 void GuardPost::call_off() {

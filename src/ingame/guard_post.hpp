@@ -30,6 +30,7 @@ private:
 
     bool sees_intruder() const;
     void set_on_intruder();
+    void face_intruder() const;
     void call_off();
     Routine keep_watch();
     void end_watch();

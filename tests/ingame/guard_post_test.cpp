@@ -69,6 +69,13 @@ TEST_P(Guard, APlayerWhoRunsWideAfterTheChopGetsPastAndIsNotFollowedOut) {
     )");
 }
 
+TEST_P(Guard, HeTurnsOnAPlayerWhoStandsRightBehindHim) {
+    play(R"(
+        place Player 0,0,16.95
+        until 8 event GameOver
+    )");
+}
+
 TEST_P(Guard, HeWalksHisRoundWhileNobodyIsThere) {
     on<GuardPost>("AxeGhost").points = {&object("FarPost"), &object("Post")};
     play("until 12 position Orderly 0,0,22 1.3 \n until 12 position Orderly 0,0,16 1.3");

@@ -161,6 +161,6 @@ void MainMenuManagerr::HomeScene() {
     object().hide();
 }
 
-void MainMenuManagerr::HomeScene_Adv() { go_home_after_ad(object(), *Zeld_Ctrl); }
+void MainMenuManagerr::HomeScene_Adv() { Wait_HomeScene_Adv(object(), *Zeld_Ctrl); }
 
 }  // namespace nw

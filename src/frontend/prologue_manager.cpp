@@ -22,6 +22,6 @@ void PrologueManager::on_start() {
 
 void PrologueManager::EventStart() { FBAuth::OnClickLogEvent_StringStart("Prologue"); }
 
-void PrologueManager::HomeScene_Adv() { go_home_after_ad(object(), *Zeld_Ctrl); }
+void PrologueManager::HomeScene_Adv() { Wait_HomeScene_Adv(object(), *Zeld_Ctrl); }
 
 }  // namespace nw

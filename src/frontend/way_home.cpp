@@ -9,7 +9,7 @@
 
 namespace nw {
 
-void go_home_after_ad(Object& manager, ZelDataManager& state) {
+void Wait_HomeScene_Adv(Object& manager, ZelDataManager& state) {
     set_time_scale(1);
     // A scene without an option panel of its own writes to that of the last scene, if there was one.
     if (!state.TestGame && ads_flag_valid() && OptionManager::instance.readable())

@@ -7,6 +7,6 @@ class ZelDataManager;
 
 /// Shows an interstitial where ads are wanted, and loads the main menu. `manager` is hidden, as it has nothing more
 /// to do in this scene.
-void go_home_after_ad(Object& manager, ZelDataManager& state);
+void Wait_HomeScene_Adv(Object& manager, ZelDataManager& state);
 
 }  // namespace nw

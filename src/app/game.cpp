@@ -2,6 +2,7 @@
 
 #include "app/all_components.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
@@ -57,6 +58,7 @@ void Game::frame(float real_time, const std::function<void()>& draw) {
 }
 
 void Game::set_in_background(bool in_background) {
+    if (in_background != in_background_) log::info("in the {}", in_background ? "background" : "foreground");
     in_background_ = in_background;
     update_pause();
 }

@@ -1,5 +1,6 @@
 #include "frontend/tutorial_manager.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/stored_values.hpp"
@@ -35,7 +36,9 @@ void TutorialManager::request(int hint) {
     const std::optional<bool> running = stored_flag(kTutorialRunningKey, true);
     if (!running.has_value()) return;
     Init_Turorial();
-    if (*running) TutorialSet[hint]->show();
+    if (!*running) return;
+    log::debug("hint {}", TutorialSet[hint]->name());
+    TutorialSet[hint]->show();
 }
 
 void TutorialManager::Btn_Tutorail_Effect02() {

@@ -14,6 +14,8 @@ void add_checks(Playtest& test);
 void add_widget_commands(Playtest& test);
 void add_pad_commands(Playtest& test);
 
+/// Where a finger goes down to hit the widget. A `Failure` when it is hidden, off screen or covered.
+Vec2 tap_point(Object& target);
 /// What the command `tap` does.
 void tap(Playtest& test, Object& target);
 

@@ -32,19 +32,6 @@ void expect_reachable(Object& target, Vec2 point) {
                         : fmt::format("{} is cut off or faded out", target.path()));
 }
 
-Vec2 tap_point(Object& target) {
-    if (!target.shown()) throw Failure(target.path() + " is hidden");
-    const Ref<ui::Widget> widget = target.get_in_children<ui::Widget>();
-    if (!widget) throw Failure(target.path() + " has no widget");
-    ui::lay_out();
-    const Vec2 centre = widget->screen_rect().centre();
-    if (!ui::between(Vec2(0), screen_size()).contains(centre)) {
-        throw Failure(fmt::format("{} is off screen, at {},{}", target.path(), centre.x, centre.y));
-    }
-    expect_reachable(target, centre);
-    return centre;
-}
-
 Verdict check_text(const Stage& stage, Words& words) {
     const Object& object = stage.object(words.text());
     const auto* lettering = first_deriving_from<ui::Lettering>(object.get_all_in_children<Component>(Hidden::Include));
@@ -68,6 +55,19 @@ Verdict check_texts_fit(Words& /*words*/) {
 }
 
 }  // namespace
+
+Vec2 tap_point(Object& target) {
+    if (!target.shown()) throw Failure(target.path() + " is hidden");
+    const Ref<ui::Widget> widget = target.get_in_children<ui::Widget>();
+    if (!widget) throw Failure(target.path() + " has no widget");
+    ui::lay_out();
+    const Vec2 centre = widget->screen_rect().centre();
+    if (!ui::between(Vec2(0), screen_size()).contains(centre)) {
+        throw Failure(fmt::format("{} is off screen, at {},{}", target.path(), centre.x, centre.y));
+    }
+    expect_reachable(target, centre);
+    return centre;
+}
 
 void tap(Playtest& test, Object& target) {
     const Vec2 point = tap_point(target);

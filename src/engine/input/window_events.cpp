@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 
 namespace nw {
@@ -52,7 +53,8 @@ FingerEvent finger_of(const SDL_TouchFingerEvent& event, Vec2 window_size) {
     const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-    return {kMouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFF), phase, Vec2(event.x, 1 - event.y) * window_size};
+    return {kMouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFF), phase,
+            Vec2(event.x, 1 - event.y) * window_size};
 }
 
 }  // namespace
@@ -67,8 +69,10 @@ void WindowEvents::poll(Vec2 window_size, float patience) {
 void WindowEvents::update_pointer() {
     // Capturing in the middle of a drag would leave that finger without a position.
     const bool capture = input_.pointer_captured() && !in_background() && !mouse_is_finger_;
-    if (capture != captured_) SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
-    captured_ = capture;
+    if (std::exchange(captured_, capture) != capture) {
+        SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+        log::debug("pointer {}", capture ? "captured" : "freed");
+    }
     SDL_ShowCursor(input_.pointer_visible() || in_background() ? SDL_ENABLE : SDL_DISABLE);
 }
 
@@ -109,7 +113,8 @@ void WindowEvents::handle_mouse_button(const SDL_Event& event) {
     const bool down = button.state == SDL_PRESSED;
     if (button.button == SDL_BUTTON_LEFT && (down ? !captured_ : mouse_is_finger_)) {
         mouse_is_finger_ = down;
-        input_.push(FingerEvent{kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, from_window(button.x, button.y)});
+        input_.push(
+            FingerEvent{kMouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, from_window(button.x, button.y)});
     } else {
         input_.push(KeyEvent{key_of_button(button.button), down});
     }

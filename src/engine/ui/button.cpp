@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/core/system.hpp"
 #include "engine/ui/painter.hpp"
@@ -56,11 +57,13 @@ void Button::on_pointer_up(const Pointer& /*pointer*/) {
 void Button::on_pointer_click(const Pointer& /*pointer*/) {
     if (pressed() || !press_counts_ || !interactable) return;
     if (sound) guarded("sound", [this] { system_of<ClickPlayer>().play(sound); });
+    log::debug("click on {}", object().path());
     on_click.fire();
 }
 
 void Button::on_pointer_hover(bool over) {
     hovered_ = over;
+    if (over) log::debug("pointer over {}", object().path());
     if (over && interactable) on_hover.fire();
 }
 
@@ -90,7 +93,8 @@ void Button::paint(Painter& painter, const Rect& area) {
         painter.rectangle({nullptr, tinted(kPlate, color)}, area);
         painter.sliced({nullptr, tinted(edge, color)}, area, area, Vec4(kPlateEdgeWidth), 1, true);
     }
-    if (hover_texture) paint_with(painter, area, {hover_texture, color.with_alpha(color.a * hover_look_), fill, fill_amount});
+    if (hover_texture)
+        paint_with(painter, area, {hover_texture, color.with_alpha(color.a * hover_look_), fill, fill_amount});
 }
 
 }  // namespace nw::ui

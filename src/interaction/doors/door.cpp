@@ -1,6 +1,7 @@
 #include "interaction/doors/door.hpp"
 
 #include "engine/animation/animation.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/label.hpp"
@@ -66,6 +67,7 @@ void Grel_DynamicObject::swing(bool open) {
     animation().play(open ? OpenAnimation : CloseAnimation);
     play(open ? openSound : closeSound);
     doorOpen = open;
+    log::debug("{} {}", open ? "opening" : "closing", object().path());
 }
 
 void Grel_DynamicObject::doorJammed() {

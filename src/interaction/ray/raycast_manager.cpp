@@ -1,5 +1,6 @@
 #include "interaction/ray/raycast_manager.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/physics/physics.hpp"
 #include "ingame/game_controller.hpp"
@@ -43,6 +44,7 @@ void Grel_RaycastManager::on_update() {
 
     const Ray ray{object().parent()->position(), object().forward()};
     const Ref<Object> hit = cast(ray);
+    if (std::exchange(last_hit_, hit) != hit) log::debug("aiming at {}", hit ? hit->path() : "nothing");
     if (!hit) {
         look_away();
     } else if (hit->get<Grel_InteractObject>()) {

@@ -134,6 +134,7 @@ private:
     Ref<GameController_InGame> GCI_Ctrl;
     Ref<Object> Player;
     Ref<Object> ItemNameText;
+    Ref<Object> last_hit_;
     // What the open views show. The ray may have slipped onto a neighbour by the time they close.
     Ref<Object> close_up_item_, watched_monitor_;
 };

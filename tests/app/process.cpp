@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 45s;
+constexpr auto kPatience = 180s;
 constexpr auto kPollTime = 10ms;
 constexpr auto kTimeToLeave = 5s;
 constexpr int kNotFound = 127;

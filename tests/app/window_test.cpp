@@ -124,8 +124,11 @@ TEST_F(RealWindow, MouseAndKeysGetThroughTheFirstDoorAndQuit) {
     act("keydown Tab", "pointer freed");
     act("keyup Tab", "pointer captured");
     act("key Escape", "pointer freed");
-    play("key Escape");
-    click("ING_QuitMenu/Frame/Quit");
+    act(fmt::format("mousemove {} {} click 1", kWindow.x / 2, kWindow.y / 2), "pointer captured");
+
+    act("key p", "pointer freed");
+    play("key P");
+    click("Frame/Quit");
     EXPECT_EQ(game_->exit_code(), 0);
 }
 

@@ -1,4 +1,4 @@
-"""make.py [PLAN [ROOM...]] builds and lights a floor plan; with no arguments, every plan here and the grounds."""
+"""make.py [PLAN [ROOM...]] builds and lights a floor plan; with no arguments, every plan here."""
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
@@ -8,7 +8,6 @@ from hospital import models, pictures
 from hospital.details import add_details
 from hospital.furnishing import add_decals, furnish
 from hospital.geometry import Interior
-from hospital.grounds import make_grounds
 from hospital.lighting import bake
 from hospital.plan import Plan
 from hospital.scene import write_scene
@@ -56,5 +55,3 @@ def make(path, only=()):
 if __name__ == "__main__":
     for plan_file in sys.argv[1:2] or sorted(Path(__file__).parent.glob("*.yaml")):
         make(plan_file, sys.argv[2:])
-    if not sys.argv[1:]:
-        make_grounds(ASSETS / "models" / "grounds")

@@ -3,6 +3,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -36,7 +37,7 @@ void SceneLoader::on_create() {
 
 void SceneLoader::LoadScene(const std::string& sceneName) {
     if (changing_) return;
-    changing_ = true;
+    set_changing(true);
     resources().release_unused();
     object().show();
     scenes().scene_loaded.listen(*this, [this](const std::string& scene) { LoadSceneEnd(scene); });
@@ -74,13 +75,16 @@ Routine SceneLoader::Fade(bool isFadeIn) {
         sceneLoaderCanvasGroup->alpha = isFadeIn ? clamp01(timer) : 1 - clamp01(timer);
     }
     if (isFadeIn) co_return;
-    changing_ = false;
+    set_changing(false);
     object().hide();
 }
 
 void SceneLoader::LoadSceneEnd(const std::string& scene) {
     if (scene == loadSceneName) end_change();
 }
+
+// A pause key pressed behind the loading screen would carry a stopped clock into the next scene.
+void SceneLoader::set_changing(bool changing) { changing_ = input().presses_ignored = changing; }
 
 void SceneLoader::end_change() {
     scenes().scene_loaded.forget(*this);

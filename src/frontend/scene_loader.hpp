@@ -38,6 +38,7 @@ private:
     Routine Load(std::string sceneName);
     Routine Fade(bool isFadeIn);
     void LoadSceneEnd(const std::string& scene);
+    void set_changing(bool changing);
     void end_change();
 
     bool changing_ = false;

@@ -30,7 +30,7 @@ TEST_F(Motion, EachScriptPutsItsObjectWhereItShouldBeAfterASecond) {
              Case{"RotateTowards: {Target: Mark, m_lockedTargetDistance: true, m_lockedDistToTarget: 1}",
                   {2, 0, 0},
                   {0, 0, 90}},
-             Case{"Move: {points: [[10, 0, 0]], orients: [[0, 100, 0]]}", {4.53, 0, 0}, {0, 45.3, 0}},
+             Case{"Move: {points: [[10, 0, 0]], orients: [[0, 100, 0]]}", {4.53, 0, 0}, {0, 42.8, 0}},
          }) {
         load(fmt::format("It: {{{}}}\nMark: {{position: [0, 9, 9], rotation: [0, 0, 20]}}", each.keys));
         play("place Mark 3,0,9 \n frames 60");

@@ -155,6 +155,11 @@ TEST_F(Zones2D, AZoomEasesWhileTheHeroIsInsideAndSnapsAsHeLeaves) {
     play("expect field Eye:Camera.orthographic_size 15 \n expect gone Zone");
 }
 
+TEST_F(Zones2D, ABackgroundWithNothingToFollowKeepsItsVelocity) {
+    load("Sky: {Rigidbody2D: {kinematic: true, velocity: [1, 0]}, FollowMoveObjectTransform: {curType: Background}}");
+    play("wait 0.2 \n expect field Sky:Rigidbody2D.velocity 1,0");
+}
+
 TEST_F(Zones2D, FollowersKeepPaceWithWhatTheKeysSteer) {
     load(R"(
 Steered: {tag: MoveObjectCtr, Rigidbody2D: {gravity_scale: 0}, CircleCollider2D: , MoveCtrVelocity: {speed: 2}}

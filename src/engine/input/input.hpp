@@ -52,6 +52,10 @@ public:
     bool cursor_locked = false;
     bool cursor_visible = true;
 
+    /// While it is set no key counts as going down, though keys are still held and released. For a cover over the whole
+    /// screen, so that keys cannot reach the buttons that fingers cannot.
+    bool presses_ignored = false;
+
     /// Sees each event as it arrives, even while the app is paused. One that it answers true to never reaches the game.
     std::function<bool(const InputEvent&)> intercept;
 
@@ -64,10 +68,10 @@ public:
     /// A lifted finger is listed once more, as ended.
     const std::vector<Touch>& touches() const { return touches_; }
 
-    bool went_down(Key key) const { return held(key) && changed_[index(key)]; }
+    bool went_down(Key key) const { return !presses_ignored && held(key) && changed_[index(key)]; }
     bool held(Key key) const { return held_[index(key)]; }
     bool went_up(Key key) const { return !held(key) && changed_[index(key)]; }
-    bool any_went_down() const { return (held_ & changed_).any(); }
+    bool any_went_down() const { return !presses_ignored && (held_ & changed_).any(); }
     /// UTF-8, typed since the last frame.
     const std::string& typed_text() const { return typed_; }
 

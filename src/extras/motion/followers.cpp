@@ -10,6 +10,11 @@ constexpr float kPauseBetweenRuns = 0.1F;
 constexpr float kShareOfWayPerFrame = 0.01F;
 constexpr float kQuarterTurn = 90;
 
+/// Component by component, along the shorter arc. Unlike `mix`, it starts a wide turn gently.
+Quat mix_linearly(Quat from, Quat to, float t) {
+    return glm::normalize(glm::lerp(from, glm::dot(from, to) < 0 ? -to : to, clamp01(t)));
+}
+
 }  // namespace
 
 void FollowController::describe(Schema<FollowController>& schema) {
@@ -24,7 +29,7 @@ void FollowController::follow_if(Timing now) {
     if (UpdateMode != now || !Target) return;
     object().set_position(smooth_damp(object().position(), goal(), velocity, DampTime, delta_time()));
     const Quat facing = ApplyTargetRotation ? Target->local_rotation() : kNoRotation;
-    object().set_rotation(mix(object().rotation(), facing, RotationDampTime));
+    object().set_rotation(mix_linearly(object().rotation(), facing, RotationDampTime));
 }
 
 void RotateTowards::describe(Schema<RotateTowards>& schema) {
@@ -78,7 +83,7 @@ void Move::on_update() {
     const Vec3 way = targetPos - currentPosiition;
     if (glm::dot(way, way) < accuracy) head_for(indexp + 1 < points.count() ? ++indexp : 0);
     object().set_position(mix(currentPosiition, targetPos, kShareOfWayPerFrame));
-    object().set_rotation(mix(object().rotation(), from_euler(targetOr), kShareOfWayPerFrame));
+    object().set_rotation(mix_linearly(object().rotation(), from_euler(targetOr), kShareOfWayPerFrame));
 }
 
 }  // namespace nw

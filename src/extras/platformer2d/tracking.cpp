@@ -90,7 +90,9 @@ void FollowMoveObjectTransform::describe(Schema<FollowMoveObjectTransform>& sche
 
 void FollowMoveObjectTransform::on_start() {
     start(HeroClone_Save_Wait());
-    if (curType == FollowType::Background) attach(*find_tagged(kSteeredTag));
+    if (curType != FollowType::Background) return;
+    targetObject = find_tagged(kSteeredTag);
+    if (targetObject) attach(*targetObject);
 }
 
 Routine FollowMoveObjectTransform::HeroClone_Save_Wait() {

@@ -61,6 +61,7 @@ Playtest::Playtest(const Options& options)
     add_checks(*this);
     add_widget_commands(*this);
     add_pad_commands(*this);
+    add_monkey_commands(*this);
 }
 
 GameOptions Playtest::on_scripted_device(GameOptions options) {
@@ -120,6 +121,11 @@ Verdict Playtest::judge(Words words) {
     words.expect_end();
     verdict.holds = verdict.holds != negated;
     return verdict;
+}
+
+void Playtest::frame(const std::function<void()>& draw) {
+    ++frames_run_;
+    game_.frame(frame_time(), draw);
 }
 
 void Playtest::frames(int count) {

@@ -67,7 +67,8 @@ public:
     /// The check that the words spell out, `not` included.
     Verdict judge(Words words);
 
-    void frame(const std::function<void()>& draw = {}) { game_.frame(frame_time(), draw); }
+    void frame(const std::function<void()>& draw = {});
+    int frames_run() const { return frames_run_; }
     void frames(int count);
     void wait(float seconds) { frames(frames_in(seconds)); }
     float frame_time() const { return 1.0F / static_cast<float>(options_.fps); }
@@ -101,6 +102,7 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Check> checks_;
     std::vector<std::filesystem::path> running_;  ///< The script, then each file that the one before has included.
+    int frames_run_ = 0;
 };
 
 }  // namespace nw::playtest

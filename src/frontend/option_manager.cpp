@@ -131,8 +131,7 @@ void OptionManager::on_app_pause(bool paused) {
 void OptionManager::open_pause_panel() {
     if (b_ADV_Btn) return;
     if (Shop_Ctrl->in_menu()) {
-        // The game scene takes the menu's style as it goes home, while its ad is still to come, and has no menu.
-        if (b_HomeScene_Start && MMM_Ctrl) MMM_Ctrl->InPause_QuitMenu_Load();
+        if (b_HomeScene_Start) MMM_Ctrl->InPause_QuitMenu_Load();
     } else if (Shop_Ctrl->in_game()) {
         const bool busy =
             b_gamescene_pause_wait || b_HomeScene_Start || Zeld_Ctrl->b_GameOver || Zeld_Ctrl->b_Other_Screen;

@@ -40,8 +40,9 @@ public:
     /// The one in the scene. Throws when there is none.
     static Ref<ShopManager> find() { return component_on<ShopManager>("ShopManagerr"); }
 
-    bool in_menu() const { return ShopStyle == kMenuShopStyle; }
-    bool in_game() const { return ShopStyle == kGameShopStyle; }
+    /// A game scene takes the menu's style as it goes home, but has only its own panels until it is gone.
+    bool in_menu() const { return ShopStyle == kMenuShopStyle && !GCI_Ctrl; }
+    bool in_game() const { return ShopStyle == kGameShopStyle || (ShopStyle == kMenuShopStyle && GCI_Ctrl); }
     /// That of the scene's controller.
     Wallet wallet() const;
 

@@ -14,6 +14,7 @@ void add_checks(Playtest& test);
 void add_widget_commands(Playtest& test);
 void add_pad_commands(Playtest& test);
 void add_monkey_commands(Playtest& test);
+void add_dump_command(Playtest& test);
 
 /// Where a finger goes down to hit the widget. A `Failure` when it is hidden, off screen or covered.
 Vec2 tap_point(Object& target);

@@ -21,6 +21,7 @@ namespace {
 enum FingerId { kFirstFinger, kSecondFinger, kRestingFinger };
 
 constexpr std::size_t kMovesRemembered = 25;
+constexpr int kLeavingOdds = 6;
 constexpr float kWayHomeTime = 240;
 constexpr float kWayHomePace = 0.5F;
 
@@ -85,6 +86,7 @@ void Monkey::play(int frames) {
 }
 
 void Monkey::go_home() {
+    if (scenes().current_name() == kMenuScene) return;
     std::map<std::string, int> taps;
     const auto times_tapped = [&](const Ref<Object>& button) { return taps[button->path()]; };
     for (const int end = test_.frames_run() + test_.frames_in(kWayHomeTime); scenes().current_name() != kMenuScene;) {
@@ -105,6 +107,7 @@ void Monkey::go_home() {
         test_.wait(kWayHomePace);
         expect_no_faults();
     }
+    if (time_scale() == 0) fail("time stands still in the menu");
 }
 
 void Monkey::make_move() {
@@ -128,10 +131,18 @@ void Monkey::make_move() {
     expect_no_faults();
 }
 
+/// It is slow to leave a level, or it would see little of it.
+Ref<Object> Monkey::any_button() {
+    auto buttons = buttons_on_screen();
+    if (random_.integer(0, kLeavingOdds) != 0) {
+        std::erase_if(buttons, [](const Ref<Object>& button) { return button->name().ends_with("Home"); });
+    }
+    return buttons.empty() ? Ref<Object>() : any_of(buttons);
+}
+
 void Monkey::tap_button() {
-    const auto buttons = buttons_on_screen();
-    if (buttons.empty()) return;
-    const Ref<Object> button = any_of(buttons);
+    const Ref<Object> button = any_button();
+    if (!button) return;
     note("tap " + button->path());
     tap(test_, *button);
 }
@@ -144,10 +155,9 @@ void Monkey::tap_anywhere() {
 }
 
 void Monkey::tap_two_buttons() {
-    const auto buttons = buttons_on_screen();
-    if (buttons.empty()) return;
-    const Ref<Object> first = any_of(buttons);
-    const Ref<Object> second = any_of(buttons);
+    const Ref<Object> first = any_button();
+    const Ref<Object> second = any_button();
+    if (!first || !second) return;
     note(fmt::format("tap {} and {} at once", first->path(), second->path()));
     const std::array points{centre_of(*first), centre_of(*second)};
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
@@ -175,9 +185,8 @@ void Monkey::toggle_finger() {
         touch(kRestingFinger, TouchPhase::Ended, *std::exchange(resting_finger_, std::nullopt));
         return;
     }
-    const auto buttons = buttons_on_screen();
-    if (buttons.empty()) return;
-    const Ref<Object> button = any_of(buttons);
+    const Ref<Object> button = any_button();
+    if (!button) return;
     note("rest a finger on " + button->path());
     resting_finger_ = centre_of(*button);
     touch(kRestingFinger, TouchPhase::Began, *resting_finger_);

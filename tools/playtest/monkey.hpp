@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/random.hpp"
@@ -45,6 +45,7 @@ private:
     void let_go();
 
     void touch(int finger, TouchPhase phase, Vec2 point);
+    Ref<Object> any_button();
     Vec2 any_point();
     template <class Items>
     auto any_of(const Items& items) {

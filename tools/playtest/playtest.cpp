@@ -62,6 +62,7 @@ Playtest::Playtest(const Options& options)
     add_widget_commands(*this);
     add_pad_commands(*this);
     add_monkey_commands(*this);
+    add_dump_command(*this);
 }
 
 GameOptions Playtest::on_scripted_device(GameOptions options) {

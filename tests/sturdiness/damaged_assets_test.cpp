@@ -1,0 +1,43 @@
+#include "sturdiness/installation.hpp"
+
+namespace nw {
+namespace {
+
+using testing::HasSubstr;
+
+class DamagedAsset : public Installation, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedAsset, IsNamedInAMessageAndCostsNoCoins) {
+    const std::filesystem::path assets = link_assets();
+    const std::filesystem::path file = assets / GetParam();
+    const std::string whole = read_file(file);
+    const std::string script = kToTheMenu + "scene 03_Hospital \n wait 1";
+
+    for (const auto& [damage, rest] : {std::pair{"missing", std::optional<std::string>()},
+                                       {"cut in half", whole.substr(0, whole.size() / 2)}}) {
+        SCOPED_TRACE(damage);
+        start_afresh();
+        remove(file);
+        if (rest) replace_file(file, *rest);
+        const Process::Outcome outcome = play(script, {"--assets", assets}).finish();
+        EXPECT_THAT(outcome.status, testing::AnyOf(0, 1)) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(file.stem().string()));
+        EXPECT_EQ(saved_coins(), kSavings);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DamagedAsset,
+                         testing::Values("config.yaml", "house_ads.yaml", "scenes/index.yaml", "scenes/01_MenuScene.yaml",
+                                         "prefabs/SceneLoader.yaml", "prefabs/chaser.yaml", "animations/chaser.yaml",
+                                         "fonts/title.yaml", "text/MenuTextData_English.csv",
+                                         "models/characters/mira.glb", "textures/ui/title.png", "textures/ui/splash.jpg",
+                                         "sounds/ui/start.ogg", "sounds/music/splash.ogg", "video/logo.ogv",
+                                         "Vyr/Ver_Json.json"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace_if(name, [](char letter) { return std::isalnum(letter) == 0; }, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace nw

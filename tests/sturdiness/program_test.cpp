@@ -1,0 +1,103 @@
+#include <csignal>
+
+#include "sturdiness/installation.hpp"
+
+namespace nw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+MATCHER(IsOneLine, "") { return std::ranges::count(arg, '\n') == 1; }
+
+const std::string kBuyHearts = "call ShopManagerr:ShopManager.Btn_Coin_To_Buy_Live \n frames 2 \n";
+
+class Program : public Installation {
+protected:
+    Process start(const fs::path& program = built_program("nightward")) const {
+        return {program, {"--home", home(), "--size", "320x180"}};
+    }
+
+    bool has_reached(const std::string& scene) const {
+        const fs::path log = home() / "nightward.log";
+        return exists(log) && read_file(log).find("scene " + scene) != std::string::npos;
+    }
+
+    void set_writable(bool writable) const {
+        const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+        permissions(home(), fs::perms::owner_write, change);
+        for (const auto& file : fs::recursive_directory_iterator(home())) permissions(file, fs::perms::owner_write, change);
+    }
+
+    /// The player finds the savings and can spend them, hears once that nothing is saved, and loses nothing.
+    void expect_play_from_memory(const Process::Conditions& conditions) const {
+        const std::string script = kToTheMenu + fmt::format("expect stored Wyn_Coin {} \n", kSavings) + kBuyHearts +
+                                   fmt::format("expect not stored Wyn_Coin {}", kSavings);
+        const Process::Outcome outcome = play(script, {}, conditions).finish();
+        set_writable(true);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("not be saved")));
+        EXPECT_EQ(saved_coins(), kSavings);
+    }
+};
+
+TEST_F(Program, AnswersItsOptions) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool succeeds;
+        std::string says;
+    } cases[]{
+        {{"--help"}, true, "--fullscreen"},
+        {{"--version"}, true, "Night Ward 1."},
+        {{"--dance"}, false, "--dance"},
+        {{"--size", "big"}, false, "'big' is not a size"},
+        {{"--home", home(), "--config", "nowhere.yaml"}, false, "nowhere.yaml"},
+    };
+    for (const auto& [arguments, succeeds, says] : cases) {
+        const Process::Outcome outcome = Process(built_program("nightward"), arguments).finish();
+        EXPECT_GE(outcome.status, 0) << says;
+        EXPECT_EQ(outcome.status == 0, succeeds) << says;
+        EXPECT_THAT(outcome.output, HasSubstr(says));
+    }
+}
+
+TEST_F(Program, StartsFromAnyFolderAndSavesOnSigterm) {
+    remove_all(home());
+    Process game = start();
+    ASSERT_TRUE(game.run_until([&] { return has_reached("00_StartScene"); })) << game.finish().output;
+    const Process::Outcome outcome = game.end_with(SIGTERM);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_FALSE(exists(home() / "settings.db-wal")) << "the store was closed in good order";
+    EXPECT_EQ(saved_coins(), 10);
+}
+
+TEST_F(Program, ABrokenFirstSceneEndsItWithOneMessage) {
+    replace_file(link_assets() / "scenes/00_StartScene.yaml", "Logo: {}\nIntro: {IntroScnee: {}}\n");
+    fs::copy(built_program("nightward"), folder());
+    const Process::Outcome outcome = start(folder() / "nightward").finish();
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("00_StartScene.yaml:2"), HasSubstr("IntroScnee")));
+    EXPECT_EQ(saved_coins(), kSavings);
+}
+
+TEST_F(Program, PlaysOnWithAFullDisk) { expect_play_from_memory({.disk_full = true}); }
+
+TEST_F(Program, PlaysOnInAReadOnlyHome) {
+    set_writable(false);
+    expect_play_from_memory({});
+}
+
+TEST_F(Program, ASecondCopyOnTheSameHomeSaysSoAndLeavesTheWalletAlone) {
+    Process first = start();
+    ASSERT_TRUE(first.run_until([&] { return has_reached("00_StartScene"); })) << first.finish().output;
+    const Process::Outcome second = play(kToTheMenu + "store Wyn_Coin 500 \n" + kBuyHearts).finish();
+    EXPECT_EQ(second.status, 0);
+    EXPECT_THAT(second.output, AllOf(IsOneLine(), HasSubstr("another copy of the game")));
+    EXPECT_EQ(first.end_with(SIGTERM).status, 0);
+    EXPECT_EQ(saved_coins(), kSavings);
+}
+
+}  // namespace
+}  // namespace nw

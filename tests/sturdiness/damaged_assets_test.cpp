@@ -11,7 +11,7 @@ TEST_P(DamagedAsset, IsNamedInAMessageAndCostsNoCoins) {
     const std::filesystem::path assets = link_assets();
     const std::filesystem::path file = assets / GetParam();
     const std::string whole = read_file(file);
-    const std::string script = kToTheMenu + "scene 03_Hospital \n wait 1";
+    const std::string script = kToTheMenu + "scene 02_00_Tutorial";
 
     for (const auto& [damage, rest] : {std::pair{"missing", std::optional<std::string>()},
                                        {"cut in half", whole.substr(0, whole.size() / 2)}}) {
@@ -28,16 +28,30 @@ TEST_P(DamagedAsset, IsNamedInAMessageAndCostsNoCoins) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedAsset,
                          testing::Values("config.yaml", "house_ads.yaml", "scenes/index.yaml", "scenes/01_MenuScene.yaml",
-                                         "prefabs/SceneLoader.yaml", "prefabs/chaser.yaml", "animations/chaser.yaml",
+                                         "prefabs/ui/shop.yaml", "animations/door.yaml",
                                          "fonts/title.yaml", "text/MenuTextData_English.csv",
-                                         "models/characters/mira.glb", "textures/ui/title.png", "textures/ui/splash.jpg",
-                                         "sounds/ui/start.ogg", "sounds/music/splash.ogg", "video/logo.ogv",
-                                         "Vyr/Ver_Json.json"),
+                                         "models/characters/arm.glb", "textures/ui/title.png", "textures/ui/splash.jpg",
+                                         "sounds/ui/start.ogg", "sounds/music/splash.ogg"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::ranges::replace_if(name, [](char letter) { return std::isalnum(letter) == 0; }, '_');
                              return name;
                          });
+
+TEST_F(Installation, TheGameStartsWithoutItsLogoAndPromotions) {
+    const std::filesystem::path assets = link_assets();
+    for (const bool missing : {false, true}) {
+        start_afresh();
+        for (const auto& file : {assets / "video/logo.ogv", assets / "Vyr/Ver_Json.json"}) {
+            const std::string whole = read_file(file);
+            remove(file);
+            if (!missing) replace_file(file, whole.substr(0, whole.size() / 2));
+        }
+        const Process::Outcome outcome = play(kToTheMenu, {"--assets", assets}).finish();
+        EXPECT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(missing ? "logo.ogv" : ""));
+    }
+}
 
 }  // namespace
 }  // namespace nw

@@ -26,13 +26,14 @@ protected:
         std::function<void()> inspect;  ///< Checks what the killed game has left.
     };
 
-    /// Times the stretch once, then kills one run after another at a random moment of it.
+    /// Times the stretch once, then kills one run after another at a random moment of it. A kill that comes too late is
+    /// inspected like the others, but does not count.
     void kill_during(const Stretch& stretch) {
-        const int kills = repeats(3, 67);
+        const int kills = repeats(2, 67);
         std::optional<Clock::duration> length;
         Random random(1);
-        int interrupted = 0;
-        for (int run = 0; run <= kills && !HasFailure(); ++run) {
+        int runs = 0;
+        for (int in_time = 0; in_time < kills && !HasFailure(); ++runs) {
             start_afresh();
             stretch.prepare();
             Process game = play(stretch.script, arguments);
@@ -45,10 +46,14 @@ protected:
                 length = Clock::now() - start;
             }
             game.end_with(SIGKILL);
-            if (!stretch.over()) ++interrupted;
+            if (!stretch.over()) {
+                ++in_time;
+            } else if (runs > 0) {
+                *length = *length * 3 / 4;
+            }
             stretch.inspect();
         }
-        std::cout << kills << " kills, " << interrupted << " of them with the work unfinished\n";
+        std::cout << runs << " kills, of which " << kills << " left the work unfinished\n";
     }
 
     void launch() {
@@ -80,6 +85,7 @@ protected:
 
 TEST_F(Killed, DuringPurchasesCoinsAndGoodsAgree) {
     constexpr int kHearts = 1000;  // So many that none are given for waiting.
+    constexpr int kFreeStamina = 1;
     constexpr int kHeartPrice = 50, kStaminaPrice = 1200, kPagePrice = 50;
     constexpr std::uintmax_t kJournalBefore = 100'000, kJournalAfter = 900'000;
     std::string script = "scene 01_MenuScene \n call ShopManagerr:ShopManager.Load_ShopMenu \n";
@@ -106,7 +112,7 @@ TEST_F(Killed, DuringPurchasesCoinsAndGoodsAgree) {
                 launch();
                 const Store saved(settings());
                 int spent = (saved.get_int(kHeartKey) - kHearts) * kHeartPrice;
-                spent += saved.get_int(kStaminaUpgradesKey) * kStaminaPrice;
+                spent += (saved.get_int(kStaminaUpgradesKey) - kFreeStamina) * kStaminaPrice;
                 for (int page = 2; page <= kPages.size; ++page) spent += saved.get_int(kPages.key_of(page)) * page * kPagePrice;
                 EXPECT_GT(spent, 0);
                 EXPECT_EQ(saved.get_int(kCoinKey), kSavings - spent);

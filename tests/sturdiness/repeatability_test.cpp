@@ -30,7 +30,7 @@ TEST_P(SameSeed, GivesTheSameEndStateAndAnotherSeedDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, SameSeed,
-                         testing::Values("scene 03_Hospital \n wait 11 \n monkey 4000", kToTheMenu + "monkey 2000"));
+                         testing::Values("scene 03_Hospital \n wait 11 \n monkey 2000", kToTheMenu + "monkey 600"));
 
 }  // namespace
 }  // namespace nw

@@ -82,7 +82,7 @@ void Monkey::play(int frames) {
         spent += test_.frames_run() - before;
     }
     let_go();
-    for (const auto& [scene, spent] : frames_by_scene) std::cout << "monkey: " << spent << " frames in " << scene << '\n';
+    for (const auto& [scene, spent] : frames_by_scene) std::cout << "monkey: " << spent << " frames in " << scene << std::endl;
 }
 
 void Monkey::go_home() {

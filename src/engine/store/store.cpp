@@ -20,10 +20,19 @@ fs::path set_aside(const fs::path& file) {
     return aside;
 }
 
+void salvage(const fs::path& file, Store::Values& values) {
+    try {
+        values = StoreFile::read_frozen(file);
+    } catch (const StoreError& error) {
+        log::warning("{} cannot be read either: {}", file.string(), error.what());
+    }
+}
+
 std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& values) {
     try {
         return std::make_unique<StoreFile>(file, values);
     } catch (const StoreError& error) {
+        if (error.cause == StoreError::Cause::Other && values.empty()) salvage(file, values);
         if (error.cause != StoreError::Cause::Damaged) throw;
     }
     values.clear();

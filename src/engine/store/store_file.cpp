@@ -1,5 +1,6 @@
 #include "engine/store/store_file.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace nw {
@@ -16,15 +17,29 @@ void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 StoreFile::StoreFile(const std::filesystem::path& file, Store::Values& values) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    database_.reset(opened);
-    check(result);
+    open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     execute("PRAGMA locking_mode = EXCLUSIVE");
     read(values);
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // Writing the version proves that the file can be written, and takes the lock.
     execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL); PRAGMA user_version = 1");
+}
+
+Store::Values StoreFile::read_frozen(const std::filesystem::path& file) {
+    std::string address = "file:";
+    for (const unsigned char byte : file.string()) address += fmt::format("%{:02X}", byte);
+    StoreFile frozen;
+    frozen.open(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    Store::Values values;
+    frozen.read(values);
+    return values;
+}
+
+void StoreFile::open(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    database_.reset(opened);
+    check(result);
 }
 
 void StoreFile::read(Store::Values& values) {
@@ -80,9 +95,9 @@ bool StoreFile::step(const Statement& statement) {
 
 void StoreFile::check(int result) const {
     if (result == SQLITE_OK) return;
+    if (result == SQLITE_BUSY) throw StoreError(StoreError::Cause::InUse, "another copy of the game is using it");
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-    throw StoreError(damaged ? StoreError::Cause::Damaged : StoreError::Cause::Other,
-                     result == SQLITE_BUSY ? "another copy of the game is using it" : sqlite3_errstr(result));
+    throw StoreError(damaged ? StoreError::Cause::Damaged : StoreError::Cause::Other, sqlite3_errstr(result));
 }
 
 }  // namespace nw

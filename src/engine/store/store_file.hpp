@@ -10,7 +10,7 @@ struct sqlite3_stmt;
 namespace nw {
 
 struct StoreError : std::runtime_error {
-    enum class Cause { Damaged, Other };
+    enum class Cause { Damaged, InUse, Other };
 
     StoreError(Cause why, const char* message) : std::runtime_error(message), cause(why) {}
     Cause cause;
@@ -23,6 +23,9 @@ public:
     /// Reads the file into `values`, which are filled even when it then proves unwritable.
     StoreFile(const std::filesystem::path& file, Store::Values& values);
 
+    /// For a folder that cannot be written, where even a reader could not make the journal that it needs.
+    static Store::Values read_frozen(const std::filesystem::path& file);
+
     /// In one transaction.
     void write(const Store::Values& changes);
 
@@ -33,6 +36,9 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    StoreFile() = default;
+
+    void open(const std::string& name, int flags);
     void read(Store::Values& values);
     void execute(const char* sql);
     Statement prepare(const char* sql);

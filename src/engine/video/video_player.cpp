@@ -48,7 +48,7 @@ void VideoPlayer::open() {
     try {
         stream_ = std::make_unique<TheoraStream>(resources().locate(file));
     } catch (const std::runtime_error& error) {
-        log::warning("The video cannot be played: {}", error.what());
+        log::notice("The video cannot be played: {}", error.what());
     }
 }
 

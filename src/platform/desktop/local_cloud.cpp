@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/fault.hpp"
+#include "engine/core/log.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/json.hpp"
 #include "platform/desktop/static_bucket.hpp"
@@ -45,7 +46,11 @@ platform::User LocalCloud::sign_in(const std::string& auth_code) {
     if (auth_code.empty()) throw Fault("there is no credential");
     if (const auto known = current_user()) return *known;
     const Profile profile = new_profile();
-    replace_file(profile_file_, to_json(profile));
+    try {
+        replace_file(profile_file_, to_json(profile));
+    } catch (const Fault& unwritable) {
+        log::warning("The profile lasts only for this run: {}", unwritable.what());
+    }
     return profile;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/scene/scene_builder.hpp"
 #include "engine/scene/scene_document.hpp"
@@ -60,7 +61,8 @@ void Scenes::begin_frame() {
     if (std::exchange(release_due_, false)) resources().release_unused();
 
     // Nobody is left to allow a held-back load that only we know of.
-    std::erase_if(loads_, [](const auto& load) { return load->done() || (load.use_count() == 1 && !load->allow_activation); });
+    std::erase_if(loads_,
+                  [](const auto& load) { return load->done() || (load.use_count() == 1 && !load->allow_activation); });
     for (const auto& load : std::vector(loads_)) {
         // Building and activating each take a while, so a background load spreads them over two frames.
         const bool was_built = load->stage_ == SceneLoad::Stage::Built;
@@ -75,6 +77,8 @@ void Scenes::begin_frame() {
 void Scenes::activate(const std::string& name, Object& scene) {
     log::info("scene {}", name);
     current_ = name;
+    // A panel that was opened while this scene was loading has stopped time, and goes with the old scene.
+    set_time_scale(1);
     world().replace_scene(scene);
     release_due_ = true;  // Not yet: the old scene's memory, and so its assets, last to the end of this frame.
     scene_loaded.emit(name);

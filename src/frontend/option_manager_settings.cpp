@@ -2,6 +2,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/main_menu.hpp"
+#include "engine/ui/widget.hpp"
 #include "frontend/option_keys.hpp"
 #include "frontend/option_manager.hpp"
 #include "frontend/shop_manager.hpp"
@@ -26,7 +27,11 @@ void light_dots(const List<Ref<Object>>& dots, int lit) {
 }
 
 void place_at(const Ref<Object>& control, const Ref<Object>& marker) {
-    control->set_local_position(marker->local_position());
+    const Ref<ui::Widget> widget = control->get<ui::Widget>(), spot = marker->get<ui::Widget>();
+    if (!widget || !spot) return control->set_local_position(marker->local_position());
+    // With the marker's anchor it keeps to its edge when the window is resized.
+    widget->anchor = spot->anchor;
+    widget->set_anchored_position(spot->anchored_position());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/button.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -40,7 +41,7 @@ void set_click_player(std::function<void(const Sound&)> play) { system_of<ClickP
 
 void Button::describe(Schema<Button>& schema) {
     schema.inherit<Image>();
-    schema.add(MEMBERS(interactable, on_click, on_press, on_release, on_hover, sound));
+    schema.add(MEMBERS(interactable, keys, on_click, on_press, on_release, on_hover, sound));
     schema.add(MEMBERS(hover_texture, pressed_tint, disabled_tint, pressed_scale, hover_scale));
 }
 
@@ -55,7 +56,10 @@ void Button::on_pointer_up(const Pointer& /*pointer*/) {
 }
 
 void Button::on_pointer_click(const Pointer& /*pointer*/) {
-    if (pressed() || !press_counts_ || !interactable) return;
+    if (!pressed() && press_counts_ && interactable) click();
+}
+
+void Button::click() {
     if (sound) guarded("sound", [this] { system_of<ClickPlayer>().play(sound); });
     log::debug("click on {}", object().path());
     on_click.fire();
@@ -71,6 +75,18 @@ void Button::on_update() {
     const float delta = unscaled_delta_time();
     press_look_ = move_towards(press_look_, interactable && pressed() ? 1 : 0, delta / kPressTime);
     hover_look_ = move_towards(hover_look_, interactable && (hovered_ || pressed()) ? 1 : 0, delta / kHoverTime);
+    if (interactable && key_struck()) click();
+}
+
+bool Button::key_struck() {
+    // The key that opens a panel must not also click the button that closes it.
+    if (game_time().frame == shown_frame_) return false;
+    const bool struck = std::ranges::any_of(keys, [](Key key) { return input().went_down(key); });
+    return struck && object_at(screen_rect().centre()) == &object();
+}
+
+void Button::on_enable() {
+    shown_frame_ = game_time().frame;
 }
 
 void Button::on_disable() { press_look_ = hover_look_ = 0; }

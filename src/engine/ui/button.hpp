@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/event.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/pointer.hpp"
 
@@ -13,6 +14,7 @@ namespace nw::ui {
 class Button : public Image, public PointerHandler {
 public:
     bool interactable = true;
+    List<Key> keys;  ///< Each clicks it, whenever a finger at its middle could.
     Event on_click;
     Event on_press;
     Event on_release;
@@ -35,10 +37,15 @@ public:
 
 private:
     void on_update() override;
+    void on_enable() override;
     void on_disable() override;
     void arrange(Setting& setting) override;
     void paint(Painter& painter, const Rect& area) override;
 
+    bool key_struck();
+    void click();
+
+    std::uint64_t shown_frame_ = 0;
     int fingers_ = 0;
     bool press_counts_ = false;  ///< It was interactable when the finger came down.
     bool hovered_ = false;

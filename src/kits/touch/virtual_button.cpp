@@ -20,7 +20,7 @@ void VirtualButton::on_enable() { shown_frame_ = game_time().frame; }
 
 void VirtualButton::on_update() {
     // The stroke that brought the button up must not press it as well.
-    if (input().went_down(key) && game_time().frame > shown_frame_) press();
+    if (input().went_down(key) && game_time().frame > shown_frame_ && time_scale() > 0) press();
     // A key's press is seen during the updates, so whoever updates earlier needs the next frame to notice it.
     const bool noticed = game_time().frame > press_frame_ + 1;
     if (noticed && fingers_ == 0 && !input().held(key)) release();

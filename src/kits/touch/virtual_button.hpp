@@ -6,7 +6,8 @@
 
 namespace nw {
 
-/// A control that is held by a finger on its object's widget, or by a key. Hidden, it takes neither.
+/// A control that is held by a finger on its object's widget, or by a key. Hidden, it takes neither; in a paused game
+/// its key does not press it.
 /// Even the shortest tap holds it for one whole frame.
 class VirtualButton : public Component, public ui::PointerHandler {
 public:

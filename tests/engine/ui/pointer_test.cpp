@@ -56,6 +56,20 @@ TEST_F(Touches, AButtonClicksOnlyWhenTheFingerLeavesOnIt) {
     EXPECT_FALSE(pointer_over_ui());
 }
 
+TEST_F(Touches, AKeyClicksAButtonOnlyWhenAFingerCould) {
+    show(R"(Open: {Button: {size: 100, keys: [P], on_click: "Dialog:show"}},
+            Dialog: {active: false, Image: {blocks: true},
+                     children: {Close: {Button: {size: 50, keys: [Escape, P], on_click: "Dialog:hide"}}}})");
+    watch("Open");
+    watch("Close");
+    play("key P \n frames 2 \n key P \n frames 2 \n key Escape");
+    EXPECT_EQ(take_events(), "Open click, Close click, ");
+
+    on<Button>("Open").interactable = false;
+    play("key P");
+    EXPECT_EQ(take_events(), "");
+}
+
 TEST_F(Touches, EachFingerKeepsItsOwnWidget) {
     show("A: {Button: {at: [-200, 0], size: 100}}, B: {Button: {at: [200, 0], size: 100}}");
     watch("A");

@@ -6,6 +6,7 @@
 #include "engine/core/workers.hpp"
 #include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/gl/memory.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/store/store.hpp"
@@ -17,6 +18,7 @@
 namespace nw {
 
 Game::Game(const GameOptions& options) : world_(options.seed) {
+    gl::share_one_heap();
     for (const auto& folder : options.asset_folders) resources().add_root(folder);
     graphics().screen_size = options.screen_size;
     register_all_components(world_.registry());

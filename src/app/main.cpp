@@ -34,6 +34,7 @@ void play(Game& game, Display& display) {
     const auto draw = [&] {
         display.draw();
         display.window().swap();
+        if (game_time().frame == 1) log::info("first picture");
     };
     for (Clock::time_point last = Clock::now(); !events.quit_requested() && !world().quit_requested();) {
         events.poll(display.window().size(), events.in_background() ? kBackgroundNap : 0);
@@ -60,6 +61,7 @@ void run(GameOptions options, bool fullscreen) {
     Game game(options);
     Display display({.size = options.screen_size, .fullscreen = fullscreen});
     graphics().screen_size = display.window().size();
+    scenes().prepare = std::bind_front(&Display::prepare, &display);
     game.launch();
     play(game, display);
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/floor.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/components.hpp"
@@ -9,25 +10,14 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/overlay.hpp"
 #include "engine/render/scene_lighting.hpp"
 
-namespace nw {
+namespace nw::bench {
 namespace {
 
 constexpr float kFrameTime = 1.0F / 60;
 constexpr Vec3 kCorridor{3.2F, 3, 18};
 constexpr int kBallCount = 84;  // With the walls, about 50,000 triangles.
-
-/// Random pixels, which no cache can flatter.
-Asset<Texture> speckled(int side, Pixel base) {
-    Image image(side, side);
-    for (Pixel& pixel : image.pixels) {
-        const auto vary = [](int level) { return static_cast<std::uint8_t>(level - random_int(0, 40)); };
-        pixel = {vary(base.r), vary(base.g), vary(base.b), base.a};
-    }
-    return std::make_shared<const Texture>(std::move(image));
-}
 
 Asset<Material> plaster() {
     Material material;
@@ -88,13 +78,9 @@ void time_frames(benchmark::State& state, World& world) {
     state.counters["triangles"] = drawn.triangles;
 }
 
-/// A clear and one textured quad: the unit in which other frames are judged on any machine.
 void draw_floor(benchmark::State& state) {
     World world(1);
-    const Asset<Texture> picture = speckled(512, {200, 200, 200, 255});
-    graphics().add_painter(OverlayLayer::Widgets, [&](Overlay& overlay) {
-        overlay.add({0, 0, overlay.size().x, overlay.size().y}, picture.get());
-    });
+    show_floor();
     time_frames(state, world);
 }
 
@@ -118,4 +104,4 @@ BENCHMARK_CAPTURE(draw_corridor, middle, Quality{.pixel_light_count = 3})->Apply
 BENCHMARK_CAPTURE(draw_corridor, high, Quality{.pixel_light_count = 4, .anti_aliasing = 2})->Apply(in_real_time);
 
 }  // namespace
-}  // namespace nw
+}  // namespace nw::bench

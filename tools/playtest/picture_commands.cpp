@@ -1,37 +1,16 @@
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "engine/render/display.hpp"
 #include "playtest/commands.hpp"
+#include "playtest/measuring.hpp"
 
 namespace nw::playtest {
 namespace {
 
-template <class Work>
-double milliseconds_of(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class T>
-T percentile(std::vector<T> samples, std::size_t percent) {
-    std::ranges::sort(samples);
-    return samples[samples.size() * percent / 100];
-}
-
 std::string spread_of(const std::vector<double>& times) {
     return fmt::format(R"({{"median": {:.3f}, "p99": {:.3f}}})", percentile(times, 50), percentile(times, 99));
-}
-
-double resident_megabytes() {
-    double total_pages = 0, resident_pages = 0;
-    std::ifstream("/proc/self/statm") >> total_pages >> resident_pages;
-    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void measure(Playtest& test, float seconds) {
@@ -42,22 +21,16 @@ void measure(Playtest& test, float seconds) {
     std::vector<double> logic, drawing;
     std::vector<int> calls, triangles;
     for (int left = std::max(test.frames_in(seconds), 1); left > 0; --left) {
-        DrawStatistics drawn;
-        double draw_time = 0;
-        const auto draw = [&] {
-            drawn = display.draw();
-            display.finish();
-        };
-        const double frame_time = milliseconds_of([&] { test.frame([&] { draw_time = milliseconds_of(draw); }); });
-        logic.push_back(frame_time - draw_time);
-        drawing.push_back(draw_time);
-        calls.push_back(drawn.draw_calls);
-        triangles.push_back(drawn.triangles);
+        const FrameCost cost = draw_timed_frame(test);
+        logic.push_back(cost.logic);
+        drawing.push_back(cost.drawing);
+        calls.push_back(cost.drawn.draw_calls);
+        triangles.push_back(cost.drawn.triangles);
     }
     fmt::print(R"({{"logic_ms": {}, "draw_ms": {}, "draw_calls": {}, "triangles": {}, "rss_mb": {:.1f}}})"
                "\n",
                spread_of(logic), spread_of(drawing), percentile(calls, 50), percentile(triangles, 50),
-               resident_megabytes());
+               memory_megabytes("VmRSS"));
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ public:
     /// The check that the words spell out, `not` included.
     Verdict judge(Words words);
 
-    void frame(const std::function<void()>& draw = {});
+    /// While it is set, it runs in place of every frame that a command would run without drawing.
+    std::function<void()> frame_runner;
+
+    void frame() { frame_runner ? frame_runner() : frame({}); }
+    void frame(const std::function<void()>& draw);
     int frames_run() const { return frames_run_; }
     void frames(int count);
     void wait(float seconds) { frames(frames_in(seconds)); }

@@ -8,7 +8,7 @@ namespace {
 void append_triangles(const Model::Node& node, const Mat4& placement, std::vector<Vec3>& corners) {
     for (const Model::Surface& surface : node.surfaces) {
         for (const std::uint32_t index : surface.mesh->indices) {
-            corners.emplace_back(placement * Vec4(surface.mesh->vertices[index].position, 1));
+            corners.emplace_back(placement * Vec4(surface.mesh->position(index), 1));
         }
     }
 }

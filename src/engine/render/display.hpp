@@ -8,6 +8,8 @@
 
 namespace nw {
 
+class Object;
+
 /// A window, and the means to draw the world into it. A world can be shown by one display only, because textures hand
 /// their pixels over to it.
 class Display {
@@ -20,6 +22,9 @@ public:
 
     /// Draws the cameras and the overlay at the size in `graphics()`. `window().swap()` then shows the picture.
     DrawStatistics draw();
+    /// Spends a part of this frame on the uploads and shaders of the dormant objects below `scene`, so that their
+    /// first picture need not. True once all is done.
+    bool prepare(const std::shared_ptr<Object>& scene);
     /// Waits until the picture is complete, which `draw` does not.
     void finish();
     /// The picture last drawn, before it is swapped.

@@ -62,7 +62,7 @@ void DrawList::add_mesh(const Model::Surface& surface, const Material& material,
 void DrawList::add_skin(const Model::Surface& surface, const Material& material, std::span<const Mat4> joints,
                         const Aabb& bounds) {
     DrawItem& item = add_item(surface, material);
-    item.first_vertex = vertices_.pose(*surface.mesh, joints);
+    if (viewpoint_.window) item.first_vertex = vertices_.pose(*surface.mesh, joints);
     item.ranges = {{0, static_cast<std::uint32_t>(surface.mesh->indices.size())}};
     item.bounds = bounds;
 }

@@ -34,7 +34,7 @@ public:
     struct Viewpoint {
         Mat4 to_clip{1};
         Quat rotation = kNoRotation;
-        std::optional<ClipWindow> window;  ///< With none, nothing is culled.
+        std::optional<ClipWindow> window;  ///< With none, nothing is culled or posed.
     };
 
     DrawList(const Viewpoint& viewpoint, FrameVertices& vertices, std::vector<DrawItem>& items)

@@ -90,8 +90,6 @@ struct Frame {
     ScreenEffects effects;
     std::vector<View> views;
     std::vector<Vertex> vertices;
-    /// Things that may come into view later. Their data is uploaded and their shaders are compiled now.
-    std::optional<View> rehearsal;
 };
 
 }  // namespace nw

@@ -3,8 +3,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/camera_effects.hpp"
 #include "engine/render/graphics.hpp"
-#include "engine/render/light.hpp"
-#include "engine/render/rehearsal.hpp"
 #include "engine/render/rooms.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/render/view_builder.hpp"
@@ -54,15 +52,6 @@ ScreenEffects effects_of(const std::vector<Camera*>& cameras) {
     return effects;
 }
 
-template <class T>
-std::vector<T*> all_in_world() {
-    std::vector<T*> found;
-    for (const auto& root : root_objects()) {
-        for (const Ref<T>& component : root->get_all_in_children<T>(Hidden::Include)) found.push_back(component.get());
-    }
-    return found;
-}
-
 void take_settings(Frame& frame) {
     const auto& lightings = graphics().lightings;
     frame.size = graphics().screen_size;
@@ -74,25 +63,17 @@ void take_settings(Frame& frame) {
 
 }  // namespace
 
-const Frame& FrameBuilder::build() {
-    if (frame_.quality != quality()) rehearsed_for_ = {};
+const Frame& FrameBuilder::build(const LightPlan& plan) {
     take_settings(frame_);
     frame_.views.clear();
     frame_.vertices.clear();
-    frame_.rehearsal.reset();
     const std::vector<Camera*> cameras = cameras_to_draw();
     if (cameras.empty()) return frame_;
 
     FrameVertices vertices(frame_.vertices);
     const RoomMap rooms = map_rooms();
-    if (!rehearsed_for_) {
-        rehearsed_for_ = cameras.front();
-        const auto lights = all_in_world<Light>();
-        light_plan_ = LightPlan(lights, quality());
-        frame_.rehearsal = rehearse(all_in_world<Renderer>(), lights, light_plan_, vertices);
-    }
     for (const Camera* camera : cameras) {
-        frame_.views.push_back(build_view(*camera, rooms, vertices, light_plan_));
+        frame_.views.push_back(build_view(*camera, rooms, vertices, plan));
     }
     if (!frame_.views.front().background) frame_.views.front().background = kBlack;
     frame_.effects = effects_of(cameras);

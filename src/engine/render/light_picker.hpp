@@ -18,12 +18,15 @@ struct LightPlan {
     LightPlan() = default;
     /// `lights` includes those that are off.
     LightPlan(const std::vector<Light*>& lights, const Quality& quality);
+
+    bool operator==(const LightPlan&) const = default;
 };
 
 /// Decides, for one camera, which lights each thing is drawn with.
 class LightPicker {
 public:
-    LightPicker(const std::vector<Light*>& lights, const RoomMap& map, Vec3 eye, const Frustum& view, const LightPlan& plan);
+    LightPicker(const std::vector<Light*>& lights, const RoomMap& map, Vec3 eye, const Frustum& view,
+                const LightPlan& plan);
 
     void light(DrawItem& item, const RoomMap::Rooms& rooms) const;
 

@@ -4,6 +4,9 @@
 #include <numeric>
 #include <span>
 
+#include <glm/gtc/packing.hpp>
+#include <glm/packing.hpp>
+
 namespace nw {
 namespace {
 
@@ -110,6 +113,14 @@ private:
 
 }  // namespace
 
+PackedVertex::PackedVertex(const Vertex& vertex)
+    : position(vertex.position),
+      normal(glm::packSnorm3x10_1x2({direction_or(vertex.normal, Vec3(0, 1, 0)), 0})),
+      tangent(glm::packSnorm3x10_1x2(vertex.tangent)),
+      uv(vertex.uv),
+      lightmap_uv(glm::packUnorm2x16(vertex.lightmap_uv)),
+      color(glm::packHalf2x16({vertex.color.r, vertex.color.g}), glm::packHalf2x16({vertex.color.b, vertex.color.a})) {}
+
 void Mesh::compute_normals() {
     for (Vertex& vertex : vertices) vertex.normal = Vec3(0);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -126,6 +137,9 @@ void Mesh::finish() {
     joint_bounds = bounds_by_joint(*this);
     bounds = {};
     for (const Cluster& cluster : clusters) bounds.add(cluster.bounds);
+    if (!skinning.empty()) return;
+    packed_vertices = std::vector<PackedVertex>(vertices.begin(), vertices.end());
+    vertices = std::vector<Vertex>();
 }
 
 }  // namespace nw

@@ -19,6 +19,18 @@ struct Vertex {
     Vec4 color{0};  ///< Baked light on a mesh, the tint on a quad.
 };
 
+/// A `Vertex` in little more than half the memory, and still finer than the picture can show.
+struct PackedVertex {
+    Vec3 position;
+    std::uint32_t normal;   ///< Ten signed bits each for x, y and z.
+    std::uint32_t tangent;  ///< The same, and two for w.
+    Vec2 uv;
+    std::uint32_t lightmap_uv;  ///< Sixteen bits each, from 0 to 1.
+    glm::uvec2 color;           ///< Four half floats.
+
+    explicit PackedVertex(const Vertex& vertex);
+};
+
 /// The joints of a skin that move one vertex. The weights add up to 1.
 struct JointWeights {
     std::array<std::uint16_t, 4> joints{};
@@ -34,7 +46,8 @@ struct Mesh {
         Aabb bounds;
     };
 
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> vertices;               ///< After `finish` only a skin has these, to pose them.
+    std::vector<PackedVertex> packed_vertices;  ///< What any other mesh has in their place.
     std::vector<std::uint32_t> indices;
     std::vector<JointWeights> skinning;  ///< One for each vertex, or none.
     bool has_vertex_light = false;
@@ -44,8 +57,14 @@ struct Mesh {
     std::vector<Aabb> joint_bounds;  ///< For each joint, the vertices that it moves.
     std::vector<Cluster> clusters;
 
+    bool packed() const { return vertices.empty(); }
+    Vec3 position(std::size_t vertex) const {
+        return packed() ? packed_vertices[vertex].position : vertices[vertex].position;
+    }
+
     void compute_normals();
-    /// Works out the tangents, bounds and clusters, which reorders the triangles. Call it before the mesh is drawn.
+    /// Works out the tangents, bounds and clusters, which reorders the triangles, and packs the vertices. Call it once,
+    /// before the mesh is drawn.
     void finish();
 };
 

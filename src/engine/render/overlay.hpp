@@ -43,13 +43,18 @@ public:
     /// While this is on, what is added brightens the picture and hides none of it.
     void set_additive(bool additive) { additive_ = additive; }
 
+    /// A solid colour fills the screen, as behind a loading bar. What was added before it has been dropped.
+    bool hides_scene() const { return hides_scene_; }
     const std::vector<OverlayVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    bool fills_screen(const std::array<OverlayVertex, 4>& corners) const;
+
     Vec2 size_;
     std::optional<Rect> clip_;
     bool additive_ = false;
+    bool hides_scene_ = false;
     std::vector<OverlayVertex> vertices_;
     std::vector<Batch> batches_;
 };

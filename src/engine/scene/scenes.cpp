@@ -67,7 +67,9 @@ void Scenes::begin_frame() {
         // Building and activating each take a while, so a background load spreads them over two frames.
         const bool was_built = load->stage_ == SceneLoad::Stage::Built;
         load->advance(load->at_once_ || wait_for_workers);
-        if (load->failed() || !load->allow_activation || !(was_built || load->at_once_)) continue;
+        if (load->failed()) continue;
+        const bool ready = load->at_once_ || (was_built && (!prepare || prepare(load->scene_)));
+        if (!ready || !load->allow_activation) continue;
         load->stage_ = SceneLoad::Stage::Active;
         load->progress_ = 1;
         activate(load->name_, *std::exchange(load->scene_, nullptr));

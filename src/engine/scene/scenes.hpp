@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     Signal<const std::string&> scene_loaded;
     /// Makes every background load ready by the next frame, so that a run does not depend on the machine's speed.
     bool wait_for_workers = false;
+    /// Is shown the dormant objects of a background load in every frame, and holds the scene back until it says yes.
+    std::function<bool(const std::shared_ptr<Object>& holder)> prepare;
 
     const std::string& current_name() const { return current_; }
     /// -1 for a scene that is not in the build list.
@@ -37,6 +40,9 @@ public:
     void load(int index) { load(name_at(index)); }
     std::shared_ptr<SceneLoad> load_async(const std::string& name);
     std::shared_ptr<SceneLoad> load_async(int index) { return load_async(name_at(index)); }
+
+    /// A scene is on its way in.
+    bool loading() const { return !loads_.empty(); }
 
     /// These change the scene before they return, and throw when they cannot. For use between frames.
     void load_now(const std::string& name);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera_effects.hpp"
+#include "engine/render/display.hpp"
 #include "engine/render/frame_limiter.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/render/window.hpp"
+#include "engine/scene/scenes.hpp"
 #include "picture_test.hpp"
 
 namespace nw {
@@ -114,9 +116,58 @@ TEST_F(Cameras, TheOverlayIsClippedLayeredAndUntouchedByTheFilmLook) {
     EXPECT_EQ(picture_.at(9, 5), kBluePixel);
 }
 
+TEST_F(Cameras, OnlyASolidCoverOfTheWholeScreenSparesTheScene) {
+    stage(kBrightSquare);
+    struct Cover {
+        Rect area{0, 0, 320, 180};
+        float alpha = 1;
+        std::optional<Rect> clip;
+        bool additive = false;
+    } cover;
+    graphics().add_painter(OverlayLayer::Widgets, [&](Overlay& overlay) {
+        overlay.set_clip(cover.clip);
+        overlay.set_additive(cover.additive);
+        overlay.add(cover.area, nullptr, {0, 0, 1, cover.alpha});
+    });
+    EXPECT_EQ(playtest().display().draw().draw_calls, 1);
+    EXPECT_EQ(playtest().display().capture().at(160, 90), kBluePixel);
+
+    const Rect left_half{0, 0, 150, 180};
+    for (const Cover& partial : {Cover{left_half}, {.alpha = 0.5F}, {.clip = left_half}, {.additive = true}}) {
+        cover = partial;
+        EXPECT_GT(level({0, 0, 5}), 100);
+    }
+}
+
+TEST_F(Cameras, AComingSceneIsUploadedUnseenBeforeItTakesOver) {
+    write_texture("textures/coming.png", Image(4, 4, kGreenPixel));
+    write_asset("scenes/Coming.yaml", R"(
+Camera: {tag: MainCamera, Camera: }
+Wall: {position: [0, 0, 2], MeshRenderer: {material: {unlit: true, texture: textures/coming.png}}}
+)");
+    stage(kBrightSquare);
+    draw();
+    const Image before = picture_;
+    bool prepared = false;
+    scenes().prepare = [&](const auto& scene) { return playtest().display().prepare(scene) && prepared; };
+    const auto load = scenes().load_async("Coming");
+    frames(3);
+    draw();
+    EXPECT_FALSE(load->done());
+    EXPECT_TRUE(picture_.pixels == before.pixels);
+    EXPECT_TRUE(resources().load<Texture>("textures/coming.png")->take_new_levels().empty());
+
+    prepared = true;
+    play("until 1 scene Coming");
+    draw();
+    EXPECT_GT(at({0, 0, 2}).g, at({0, 0, 2}).r + 100);
+}
+
 TEST(Windows, WithoutADisplayOpeningOneFailsInPlainWords) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
-    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    EXPECT_THAT([] { Window window({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("OpenGL ES 3.0")));
 }
 
 TEST(FrameLimiting, HoldsTheRateButDoesNotRushAfterASlowFrame) {

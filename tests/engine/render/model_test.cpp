@@ -61,7 +61,7 @@ TEST_F(Models, AreMirroredIntoTheGamesSpaceWithParentsFirst) {
     EXPECT_EQ(model->nodes[1].parent, 0);
     const Mesh& mesh = *model->nodes[1].surfaces.at(0).mesh;
     EXPECT_EQ(mesh.bounds.min.x, -2);
-    EXPECT_EQ(mesh.vertices[0].normal, kForward);
+    EXPECT_EQ(mesh.packed_vertices[0].normal, PackedVertex({.normal = kForward}).normal);
     const Model::Clip& clip = model->clips.at(0);
     EXPECT_EQ(clip.duration, 1.5F);
     EXPECT_EQ(clip.channels.at(0).node, 1);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/frame_builder.hpp"
+#include "engine/render/rehearsal.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -26,7 +27,7 @@ Lamp: {position: [0, 2, 11], Light: {range: 4}}
 )");
     }
 
-    const std::vector<DrawItem>& items() { return builder_.build().views.at(0).items; }
+    const std::vector<DrawItem>& items() { return builder_.build(plan_lights(root_objects())).views.at(0).items; }
 
     std::string drawn() {
         std::set<std::string> names;

@@ -29,6 +29,13 @@ void attach_shader(GLuint program, GLenum stage, const std::string& source) {
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
 }
 
+/// A linked program needs them no more, and the driver keeps about a megabyte with each pair.
+void drop_shaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 void attach_texture(GLenum attachment, GLuint texture, glm::ivec2 size, GLint storage, GLenum format, GLenum type) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, storage, size.x, size.y, 0, format, type, nullptr);
@@ -74,6 +81,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, const std::
     attach_shader(id_, GL_VERTEX_SHADER, header + std::string(vertex));
     attach_shader(id_, GL_FRAGMENT_SHADER, header + std::string(fragment));
     glLinkProgram(id_);
+    drop_shaders(id_);
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
     if (linked) return;
@@ -91,21 +99,21 @@ GLint Program::locate(const char* name) {
     return locations_.emplace_back(name, glGetUniformLocation(id_, name)).second;
 }
 
-void bind_attributes(VertexSource source, std::size_t stride,
-                     std::initializer_list<Attribute> attributes) {
+void bind_attributes(DataSource source, std::size_t stride, std::initializer_list<Attribute> attributes) {
     glBindBuffer(GL_ARRAY_BUFFER, source.buffer);
     GLuint index = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, attribute.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+        glVertexAttribPointer(index++, attribute.components, attribute.type, GL_TRUE, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(source.start + attribute.offset));
     }
     while (index < kMostAttributes) glDisableVertexAttribArray(index++);
 }
 
-void draw_triangles(std::size_t first_index, std::size_t index_count) {
+void draw_triangles(DataSource indices, std::size_t first_index, std::size_t index_count) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first_index * sizeof(GLuint)));
+                   reinterpret_cast<const void*>(indices.start + first_index * sizeof(GLuint)));
 }
 
 }  // namespace nw::gl

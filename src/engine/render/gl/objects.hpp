@@ -94,20 +94,22 @@ private:
 
 inline void set_enabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
-/// One float attribute of an interleaved vertex.
+/// One attribute of an interleaved vertex. Whole numbers reach the shader as fractions of their range.
 struct Attribute {
     int components;
     std::size_t offset;
+    GLenum type = GL_FLOAT;
 };
 
-struct VertexSource {
+/// Where vertices or indices are.
+struct DataSource {
     GLuint buffer = 0;
     std::uintptr_t start = 0;  ///< An offset into the buffer, or without one an address.
 };
 
 /// Reads attributes 0, 1, ... from there, and switches the others off.
-void bind_attributes(VertexSource source, std::size_t stride, std::initializer_list<Attribute> attributes);
+void bind_attributes(DataSource source, std::size_t stride, std::initializer_list<Attribute> attributes);
 
-void draw_triangles(std::size_t first_index, std::size_t index_count);
+void draw_triangles(DataSource indices, std::size_t first_index, std::size_t index_count);
 
 }  // namespace nw::gl

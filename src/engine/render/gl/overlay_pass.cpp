@@ -63,7 +63,7 @@ void OverlayPass::draw(const Overlay& overlay) {
                     {{2, offsetof(OverlayVertex, position)},
                      {2, offsetof(OverlayVertex, uv)},
                      {4, offsetof(OverlayVertex, color)}});
-    uploads_.bind_quad_indices(overlay.vertices().size() / 4);
+    const DataSource indices = uploads_.quad_indices(overlay.vertices().size() / 4);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -75,7 +75,7 @@ void OverlayPass::draw(const Overlay& overlay) {
         program.set("u_covers", batch.additive ? 0.0F : 1.0F);
         if (batch.texture) uploads_.bind(0, sampler_, batch.texture.get());
         set_clip(batch.clip, overlay.size());
-        draw_triangles(first_quad * 6, batch.quad_count * 6);
+        draw_triangles(indices, first_quad * 6, batch.quad_count * 6);
         first_quad += batch.quad_count;
     }
     statistics_.draw_calls += static_cast<int>(overlay.batches().size());

@@ -26,6 +26,11 @@ DrawStatistics Pipeline::draw(const Frame& frame, const Overlay& overlay) {
     return statistics_;
 }
 
+std::size_t Pipeline::rehearse(const Frame& frame, Deadline deadline) {
+    uploads_.drop_unused();
+    return scene_.rehearse(frame, deadline);
+}
+
 void Pipeline::finish() { glFinish(); }
 
 Image Pipeline::read_pixels(glm::ivec2 size) {

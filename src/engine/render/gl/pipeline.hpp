@@ -13,6 +13,9 @@ class Pipeline {
 public:
     DrawStatistics draw(const Frame& frame, const Overlay& overlay);
 
+    /// As `ScenePass::rehearse`.
+    std::size_t rehearse(const Frame& frame, Deadline deadline);
+
     /// Waits until all drawing is done.
     void finish();
     Image read_pixels(glm::ivec2 size);

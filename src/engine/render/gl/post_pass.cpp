@@ -24,7 +24,7 @@ Vec2 flicker(float time, float rate) { return glm::fract(std::floor(time * rate)
 
 void PostPass::draw(const Frame& frame, const Target& scene) {
     bind_attributes({}, 0, {});
-    if (frame.rehearsal) rehearse(frame, scene);
+    if (trails_.size() == glm::ivec2(0)) rehearse(frame, scene);
 
     const Target* picture = &scene;
     if (frame.effects.motion_blur > 0) {
@@ -38,7 +38,6 @@ void PostPass::draw(const Frame& frame, const Target& scene) {
 
 // These two effects come on in the middle of a scare, which must not stutter.
 void PostPass::rehearse(const Frame& frame, const Target& scene) {
-    if (trails_.size() != glm::ivec2(0)) return;
     const DrawStatistics before = statistics_;
     add_glitch(frame, add_trails(frame, scene));
     statistics_ = before;

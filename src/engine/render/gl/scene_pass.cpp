@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/gl/memory.hpp"
-
 namespace nw::gl {
 namespace {
 
@@ -100,7 +98,17 @@ void set_faces(const DrawItem& item, GLenum culled) {
     glFrontFace(glm::determinant(glm::mat3(item.transform)) < 0 ? GL_CCW : GL_CW);
 }
 
-void bind_vertices(VertexSource source) {
+void bind_packed_vertices(DataSource source) {
+    bind_attributes(source, sizeof(PackedVertex),
+                    {{3, offsetof(PackedVertex, position)},
+                     {4, offsetof(PackedVertex, normal), GL_INT_2_10_10_10_REV},
+                     {4, offsetof(PackedVertex, tangent), GL_INT_2_10_10_10_REV},
+                     {2, offsetof(PackedVertex, uv)},
+                     {2, offsetof(PackedVertex, lightmap_uv), GL_UNSIGNED_SHORT},
+                     {4, offsetof(PackedVertex, color), GL_HALF_FLOAT}});
+}
+
+void bind_vertices(DataSource source) {
     bind_attributes(source, sizeof(Vertex),
                     {{3, offsetof(Vertex, position)},
                      {3, offsetof(Vertex, normal)},
@@ -125,35 +133,45 @@ ScenePass::ScenePass(Uploads& uploads, DrawStatistics& statistics) : uploads_(up
 }
 
 const Target& ScenePass::draw(const Frame& frame) {
-    fill_buffer(GL_ARRAY_BUFFER, frame_vertices_, frame.vertices, GL_STREAM_DRAW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (frame.rehearsal) rehearse(frame, *frame.rehearsal);
+    begin(frame);
     for (const View& view : frame.views) {
         if (view.key_light) draw_shadows(frame, view);
-        draw_view(frame, view);
+        begin_view(frame, view);
+        for (const DrawItem& item : view.items) draw_item(frame, view, item);
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
+    end();
     return scene_;
 }
 
 // A driver compiles a shader for the very state that it is drawn with, so nothing less than drawing prepares it.
-void ScenePass::rehearse(const Frame& frame, const View& view) {
-    for (const DrawItem& item : view.items) {
-        bind_maps(frame, item, variant_of(frame.quality, view, item));
-        uploads_.tidy();
-    }
-    const DrawStatistics before = statistics_;
+std::size_t ScenePass::rehearse(const Frame& frame, Deadline deadline) {
+    const View& view = frame.views.front();
+    begin(frame);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
-    if (view.key_light) draw_shadows(frame, view);
-    draw_view(frame, view);
+    if (!view.shadow_casters.empty()) draw_shadows(frame, view);
+    begin_view(frame, view);
+    std::size_t drawn = 0;
+    do {
+        draw_item(frame, view, view.items[drawn]);
+        uploads_.tidy();
+    } while (++drawn < view.items.size() && Deadline::clock::now() < deadline);
     glDisable(GL_SCISSOR_TEST);
-    statistics_ = before;
-    return_freed_memory();
+    end();
+    return drawn;
+}
+
+void ScenePass::begin(const Frame& frame) {
+    fill_buffer(GL_ARRAY_BUFFER, frame_vertices_, frame.vertices, GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ScenePass::end() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
 }
 
 // Only back faces cast shadows: walls that face the light then cost nothing, and no lit face can shadow itself.
@@ -179,11 +197,10 @@ void ScenePass::draw_shadows(const Frame& frame, const View& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::draw_view(const Frame& frame, const View& view) {
+void ScenePass::begin_view(const Frame& frame, const View& view) {
     scene_.begin(frame.size);
     clear(view.background);
     if (view.key_light) shadow_sampler_.bind(kShadowUnit, shadow_.texture());
-    for (const DrawItem& item : view.items) draw_item(frame, view, item);
 }
 
 void ScenePass::draw_item(const Frame& frame, const View& view, const DrawItem& item) {
@@ -214,16 +231,16 @@ void ScenePass::bind_maps(const Frame& frame, const DrawItem& item, const Surfac
 }
 
 void ScenePass::draw_geometry(const DrawItem& item) {
-    VertexSource source;
-    if (item.mesh) {
-        source = uploads_.bind_mesh(item.mesh);
+    MeshSource source = item.mesh ? uploads_.source_of(item.mesh)
+                                  : MeshSource{.indices = uploads_.quad_indices((item.ranges.back().count + 5) / 6)};
+    if (item.first_vertex) source.vertices = {frame_vertices_, *item.first_vertex * sizeof(Vertex)};
+    if (item.mesh && item.mesh->packed()) {
+        bind_packed_vertices(source.vertices);
     } else {
-        uploads_.bind_quad_indices((item.ranges.back().count + 5) / 6);
+        bind_vertices(source.vertices);
     }
-    if (item.first_vertex) source = {frame_vertices_, *item.first_vertex * sizeof(Vertex)};
-    bind_vertices(source);
     for (const IndexRange& range : item.ranges) {
-        draw_triangles(range.first, range.count);
+        draw_triangles(source.indices, range.first, range.count);
         statistics_.triangles += static_cast<int>(range.count / 3);
     }
     statistics_.draw_calls += static_cast<int>(item.ranges.size());

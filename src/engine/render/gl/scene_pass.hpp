@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "engine/render/frame.hpp"
@@ -9,17 +10,23 @@
 
 namespace nw::gl {
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 /// Draws the cameras' views, with their shadows, into one texture.
 class ScenePass {
 public:
     ScenePass(Uploads& uploads, DrawStatistics& statistics);
 
     const Target& draw(const Frame& frame);
+    /// Uploads and compiles what the items of the frame's one view take, and shows nothing. Returns how many it has
+    /// got through by the deadline, which is at least one.
+    std::size_t rehearse(const Frame& frame, Deadline deadline);
 
 private:
-    void rehearse(const Frame& frame, const View& view);
+    void begin(const Frame& frame);
+    void end();
     void draw_shadows(const Frame& frame, const View& view);
-    void draw_view(const Frame& frame, const View& view);
+    void begin_view(const Frame& frame, const View& view);
     void draw_item(const Frame& frame, const View& view, const DrawItem& item);
     void draw_geometry(const DrawItem& item);
     void bind_maps(const Frame& frame, const DrawItem& item, const SurfaceVariant& variant);

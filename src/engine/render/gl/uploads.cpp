@@ -14,6 +14,11 @@ bool is_software_driver() {
     return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
+template <class T>
+DataSource in_place(const std::vector<T>& contents) {
+    return {.start = reinterpret_cast<std::uintptr_t>(contents.data())};
+}
+
 void upload_levels(const std::vector<Image>& levels) {
     // Set first, so that the driver makes room for exactly these levels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
@@ -34,7 +39,8 @@ void Uploads::bind(int unit, const Sampler& sampler, const Texture* texture, int
     sampler.bind(unit, copy.name);
     if (const auto levels = texture->take_new_levels(); !levels.empty()) {
         upload_levels(levels);
-        pixels_handed_over_ += levels.front().pixels.size();
+        copy.pixel_count = levels.front().pixels.size();
+        pixels_handed_over_ += copy.pixel_count;
         copy.source = texture->weak_from_this();
         copy.first_level = 0;
         copy.last_level = static_cast<int>(levels.size() - 1);
@@ -45,27 +51,31 @@ void Uploads::bind(int unit, const Sampler& sampler, const Texture* texture, int
     }
 }
 
-VertexSource Uploads::bind_mesh(const std::shared_ptr<const Mesh>& mesh) {
+MeshSource Uploads::source_of(const std::shared_ptr<const Mesh>& mesh) {
+    const bool packed = mesh->packed();
+    if (software_driver_) {
+        return {packed ? in_place(mesh->packed_vertices) : in_place(mesh->vertices), in_place(mesh->indices)};
+    }
     MeshCopy& copy = meshes_[mesh.get()];
     if (copy.source.expired()) {
         copy.source = mesh;
-        if (!software_driver_) fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
+        // A skin is drawn from its posed copy, except in a rehearsal.
+        if (!packed) fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
+        if (packed) fill_buffer(GL_ARRAY_BUFFER, copy.vertices, mesh->packed_vertices, GL_STATIC_DRAW);
         fill_buffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices, GL_STATIC_DRAW);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-    if (software_driver_) return {.start = reinterpret_cast<std::uintptr_t>(mesh->vertices.data())};
-    return {.buffer = copy.vertices};
+    return {{copy.vertices}, {copy.indices}};
 }
 
-void Uploads::bind_quad_indices(std::size_t quad_count) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_);
-    if (quad_count <= quad_capacity_) return;
+DataSource Uploads::quad_indices(std::size_t quad_count) {
+    if (quad_count <= quad_capacity_) return {quad_indices_};
     quad_capacity_ = std::bit_ceil(quad_count);
     std::vector<GLuint> indices;
     for (GLuint corner = 0; corner < quad_capacity_ * 4; corner += 4) {
         indices.insert(indices.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
     }
     fill_buffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_, indices, GL_STATIC_DRAW);
+    return {quad_indices_};
 }
 
 void Uploads::tidy() {
@@ -75,9 +85,14 @@ void Uploads::tidy() {
 }
 
 void Uploads::drop_unused() {
-    const auto unused = [](const auto& entry) { return entry.second.source.expired(); };
-    std::erase_if(textures_, unused);
-    std::erase_if(meshes_, unused);
+    std::size_t pixels_dropped = 0;
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        pixels_dropped += entry.second.pixel_count;
+        return true;
+    });
+    if (pixels_dropped >= kPixelsWorthTidying) return_freed_memory();
 }
 
 }  // namespace nw::gl

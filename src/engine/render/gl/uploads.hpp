@@ -16,6 +16,11 @@ void fill_buffer(GLenum kind, GLuint buffer, const std::vector<T>& contents, GLe
     glBufferData(kind, static_cast<GLsizeiptr>(contents.size() * sizeof(T)), contents.data(), usage);
 }
 
+struct MeshSource {
+    DataSource vertices;
+    DataSource indices;
+};
+
 /// The driver's copies of textures and meshes, each made at its first use and kept while its source lives.
 class Uploads {
 public:
@@ -23,10 +28,9 @@ public:
 
     /// Binds the texture, or plain white for none, leaving out its `skipped_levels` largest mipmaps.
     void bind(int unit, const Sampler& sampler, const Texture* texture, int skipped_levels = 0);
-    /// Binds the mesh's indices, and tells where its vertices are.
-    VertexSource bind_mesh(const std::shared_ptr<const Mesh>& mesh);
-    /// Binds indices that make two triangles of every four vertices.
-    void bind_quad_indices(std::size_t quad_count);
+    MeshSource source_of(const std::shared_ptr<const Mesh>& mesh);
+    /// Indices that make two triangles of every four vertices.
+    DataSource quad_indices(std::size_t quad_count);
 
     void drop_unused();
     /// Returns the memory that the textures uploaded so far have left behind, once that is worth the time.
@@ -36,6 +40,7 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> source;
         TextureName name;
+        std::size_t pixel_count = 0;
         int last_level = 0;
         int first_level = 0;
     };
@@ -46,7 +51,7 @@ private:
         BufferName indices;
     };
 
-    bool software_driver_;  ///< Such a driver reads our vertices as fast as its own, so a copy would only take memory.
+    bool software_driver_;  ///< Such a driver reads our meshes as fast as its own, so a copy would only take memory.
     std::size_t pixels_handed_over_ = 0;
     std::unordered_map<const Texture*, TextureCopy> textures_;
     std::unordered_map<const Mesh*, MeshCopy> meshes_;

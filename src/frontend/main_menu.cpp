@@ -99,9 +99,7 @@ void MainMenuManagerr::Brightness_Check() {
     scene_lighting().ambient_color = kAmbientLight.at(stored_brightness() - 1);
 }
 
-void MainMenuManagerr::ShowTouchFx(Vec2 inputPos) {
-    copy_of(ScreenEffect->object(), Vec3(inputPos, 0), kNoRotation).get<ParticleSystem>()->play();
-}
+void MainMenuManagerr::ShowTouchFx(Vec2 inputPos) { play_copy_of(ScreenEffect->object(), Vec3(inputPos, 0)); }
 
 void MainMenuManagerr::Load_MainMenu() {
     set_time_scale(1);

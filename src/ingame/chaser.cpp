@@ -8,6 +8,7 @@
 #include "ingame/player_locker_check.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "interaction/doors/door.hpp"
+#include "interaction/sounds.hpp"
 #include "kits/first_person/first_person_controller.hpp"
 #include "kits/horror/billboard.hpp"
 #include "kits/horror/hiding.hpp"
@@ -21,11 +22,6 @@ constexpr float kArrivalDistance = 0.5F;
 constexpr float kChargeDrainRate = 2;
 constexpr int kAttackTypes = 3;
 constexpr float kRunningStepPitch = 1.6F;
-
-void play_any(AudioSource& source, const List<Sound>& sounds, float volume) {
-    source.volume = volume;
-    source.play_clip(random_of(sounds));
-}
 
 }  // namespace
 
@@ -155,7 +151,7 @@ bool Grel_Enemy::Attack() {
     }
     controller->set_bool("Attack", true);
     if (attackTimer <= timeToAttack) return false;
-    if (!attackAS->playing()) play_any(*attackAS, attackSounds, attackVolume);
+    if (!attackAS->playing()) play_at_volume(*attackAS, random_of(attackSounds), attackVolume);
     attackTimer = 0;
     return true;
 }
@@ -187,7 +183,7 @@ void Grel_Enemy::match_stride() const {
 }
 
 void Grel_Enemy::PlaySpottedSound() {
-    play_any(*spottedAS, spottedSounds, spottedVolume);
+    play_at_volume(*spottedAS, random_of(spottedSounds), spottedVolume);
     playSpotted = false;
     spottedPlayed = true;
 }
@@ -195,7 +191,7 @@ void Grel_Enemy::PlaySpottedSound() {
 void Grel_Enemy::play_footstep() const {
     // Each clip lasts one step, so a higher pitch is a quicker pace.
     footstepsAS->pitch = controller->get_bool("Run") ? kRunningStepPitch : 1;
-    if (!footstepsAS->playing()) play_any(*footstepsAS, footstepsSounds, footstepsVolume);
+    if (!footstepsAS->playing()) play_at_volume(*footstepsAS, random_of(footstepsSounds), footstepsVolume);
 }
 
 void Grel_Enemy::on_trigger_enter(Collider& other) {

@@ -43,10 +43,7 @@ void EffectManager::on_create() {
 void EffectManager::on_start() { POS_Char = find(kCharacter); }
 
 Object& EffectManager::play(const Template& effect, const Anchor& anchor) {
-    Object& copy = copy_of(*effect, anchor->position(), kNoRotation);
-    copy.show();
-    copy.get<ParticleSystem>()->play();
-    return copy;
+    return play_copy_of(*effect, anchor->position());
 }
 
 void EffectManager::Effect_CompleteText_Show() {

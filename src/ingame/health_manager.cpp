@@ -64,6 +64,7 @@ void Tavo_HealthManager::prepare_to_be_hurt() {
         audioSource = sibling<AudioSource>();
         if (!audioSource) audioSource = &object().add<AudioSource>();
         audioSource->volume = audioVolume;
+        audioSource->autoplay = false;
     }
 }
 

@@ -49,8 +49,10 @@ void Tavo_StaminaManager::apply_limits() {
 void Tavo_StaminaManager::on_update() {
     StaminaBarUI->set_active(currentStamina < kRestedStamina);
     if (std::exchange(prevPlayerType, playerMovement->playerType) != playerMovement->playerType) ChangePlayerType();
-    if (!playerMovement->walking()) return;
-
+    if (!playerMovement->walking()) {
+        if (staminaMaster) staminaMaster->object().hide();
+        return;
+    }
     apply_limits();
     if (staminaMaster && useStaminaManager) slide_bar();
     show_stamina();

@@ -265,5 +265,69 @@ TEST_F(Controller, AHeartIsGrantedOnceForEachCountdown) {
     play("wait 5 \n expect stored Wyn_Heart 2 \n expect hidden PlusHeart");
 }
 
+TEST_F(Controller, TheDeathWithAnAdShowsItFirstAndDoesNotCount) {
+    enter_empty_hall();
+    play(R"(
+        wait 2
+        call GameManagerr:GameController_InGame.Wait_Die_Adv
+        until 0.3 ad
+        ad skip
+        expect shown FadePanel_UI_Black
+        until 6.1 shown ResultMenu
+        expect not event GameOver
+        expect field ZelDataManager:ZelDataManager.AdvStartCount_Cur 0
+    )");
+}
+
+TEST_F(Controller, AnEndingSceneNeedsNoPlayerAndPlaysNoIntro) {
+    write_asset("scenes/ending.yaml", R"(
+include: plain_managers.yaml
+Canvas: {prefab: plain_hud}
+CamHolder: {children: {Camera: {Camera: {}}}}
+GameManagerr: {prefab: plain_controller, GameController_InGame: {b_GameEndScene: true}}
+)");
+    play(R"(
+        scene
+        set ZelDataManager:ZelDataManager.Difficulty_Num 3
+        scene ending
+        wait 1
+        expect event GameStartScene
+        expect shown UpMenu_InGame_UI
+        expect hidden FlashOn
+        expect stored Wyn_Heart 0
+    )");
+}
+
+TEST_F(Controller, TheCoinButtonsMoveFixedAmountsEvenBelowZero) {
+    enter_empty_hall();
+    controller().MinusCoin(5);
+    play("expect stored Wyn_Coin -990 \n expect text Coins -990");
+    controller().addCoin(5);
+    play("expect stored Wyn_Coin 1010 \n expect text ShopCoins 1010");
+}
+
+TEST_F(Controller, TheQuitToggleGoesByTheTimeScale) {
+    enter_empty_hall();
+    controller().QuitMenu();
+    play("expect shown ING_QuitMenu \n expect timescale 0");
+    controller().QuitMenu();
+    play("expect hidden ING_QuitMenu \n expect timescale 1");
+}
+
+TEST_F(Controller, TheLoadingImageLastsThreeSecondsAndTheDelayedPauseTakesTen) {
+    enter_empty_hall();
+    controller().Wait_LoadingGame();
+    controller().Wait_Pause_Game();
+    play(R"(
+        wait 2.9
+        expect shown LoadingImage
+        wait 0.2
+        expect hidden LoadingImage
+        wait 6.8
+        expect field Canvas:Grel_PauseManager.GamePaused false
+        until 0.2 field Canvas:Grel_PauseManager.GamePaused true
+    )");
+}
+
 }  // namespace
 }  // namespace nw

@@ -134,5 +134,40 @@ TEST_F(Player, SpikesHurtTwiceASecondUntilTheyAreLeft) {
     )");
 }
 
+TEST_F(Player, RegenerationHealsTheLivingUpToTheirMaximum) {
+    enter_empty_hall();
+    life().maxHealth = 100;
+    life().health = 50;
+    life().Regeneration = true;
+    life().RegenerationSpeed = 10;
+    wait(2.05F);
+    EXPECT_EQ(life().health, 70);
+    wait(4);
+    EXPECT_EQ(life().health, 100);
+    life().DecreaseHealth(100);
+    wait(1);
+    EXPECT_EQ(life().health, 0);
+}
+
+TEST_F(Player, ASpectatorHasNoStaminaBarAndDoesNotDie) {
+    enter_empty_hall();
+    play(R"(
+        set Player:Tavo_StaminaManager.currentStamina 10
+        call Player:Tavo_StaminaManager.IncreaseStaminaByAmount 20
+        set Player:Tavo_PlayerMovement.playerType spectator
+        call Player:Tavo_HealthManager.DecreaseHealth 1
+        frames 2
+        show StaminaMaster
+        frames 1
+        expect hidden StaminaMaster
+        expect not event GameOver
+        expect field Player:Tavo_StaminaManager.currentStamina 30
+        set Player:Tavo_PlayerMovement.playerType rigidBodyPlayer
+        frames 1
+        expect event GameOver
+    )");
+    EXPECT_TRUE(object("StaminaMaster").active());
+}
+
 }  // namespace
 }  // namespace nw

@@ -92,5 +92,40 @@ TEST_F(Presentation, TheCarCruisesByItselfUntilTheThrottleIsTakenAway) {
     EXPECT_GT(object("Car").position().x, 1);
 }
 
+TEST_F(Presentation, AStartSoundComesAfterItsDelay) {
+    load("Bell: {AudioSource: {}, SoundStartPlay: {StartAudio: sounds/doors/steel_slam.ogg, Sound_DelayTime: 2}}");
+    wait(1.9F);
+    EXPECT_FALSE(on<AudioSource>("Bell").playing());
+    wait(0.2F);
+    EXPECT_TRUE(on<AudioSource>("Bell").playing());
+}
+
+TEST_F(Presentation, TheCharactersEffectsFollowItAndTheGameOverTextIsDrawnFromFour) {
+    load(R"(
+Hero(Clone): {position: [4, 0, 0]}
+Effects:
+  EffectManager:
+    EF_Text_BonusTime: A
+    EF_GameOver_Text: [A, B, C, D, E]
+    EF_GetChar_Num: [E]
+    Pos_EF_GameOver_Text: .
+    POS_Ef_Center: .
+  children:
+    A: {active: false, ParticleSystem: {}}
+    B: {active: false, ParticleSystem: {}}
+    C: {active: false, ParticleSystem: {}}
+    D: {active: false, ParticleSystem: {}}
+    E: {active: false, ParticleSystem: {}}
+)");
+    EffectManager& effects = *EffectManager::instance;
+    effects.BonusTime();
+    play("expect position Hero(Clone)/A(Clone) 4,0,0");
+
+    for (int draw = 0; draw < 50; ++draw) effects.Effect_GameOver_Text();
+    EXPECT_ANY_THROW(effects.GetChar_Num(1));
+    play("expect shown B(Clone) \n expect shown D(Clone) \n expect gone E(Clone)");
+    play("expect stored Fep_GameOverText_Num " + std::to_string(effects.Effect_GameOver_Num));
+}
+
 }  // namespace
 }  // namespace nw

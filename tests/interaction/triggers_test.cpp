@@ -25,7 +25,8 @@ _FPSPlayer: {{tag: Enemy, position: [30, 0, 0], SphereCollider: }}
 Volume: {{BoxCollider: {{trigger: true}}, AudioSource: , Animation: {{clips: {{Own: {{length: 9}}}}}}, {}}}
 Off: {{active: false, Label: }}
 On: {{Animation: {{clips: {{Fall: {{length: 9}}}}}}, MotionBlur: {{enabled: false}}, BloomEffect: }}
-{})", components, others));
+{})",
+                         components, others));
         frames(2);
     }
 
@@ -42,7 +43,8 @@ TEST_F(Volumes, TheRandomGatePassesNineIn199) {
 
 TEST_F(Volumes, APictureScareShowsForAMomentAndRemovesItself) {
     load_volume(fmt::format("Grel_Jumpscare2D: {{jumpScareSprite: Vyr/Image_Portrait/s_paperfox.png, showFor: 0.5, "
-                            "ShakeEffect: true, JumpscareSound: {}}}", kSound),
+                            "ShakeEffect: true, JumpscareSound: {}}}",
+                            kSound),
                 "Jumpscare_sprite: {Image: }");
     enter("_FPSPlayer");
     EXPECT_FALSE(sounding());
@@ -55,8 +57,9 @@ TEST_F(Volumes, APictureScareShowsForAMomentAndRemovesItself) {
 }
 
 TEST_F(Volumes, AnAnimatedScareBlursTheViewUntilItEnds) {
-    load_volume("Grel_AnimatedJumpscare: {AnimatedObject: On, ObjectAnimation: Fall, MainAnimation: Own, "
-                "CameraEffect: On, Time: 1, deactivateColliderAfterCollision: true}");
+    load_volume(
+        "Grel_AnimatedJumpscare: {AnimatedObject: On, ObjectAnimation: Fall, MainAnimation: Own, "
+        "CameraEffect: On, Time: 1, deactivateColliderAfterCollision: true}");
     enter();
     EXPECT_TRUE(on<Animation>("On").is_playing("Fall") && on<Animation>("Volume").is_playing("Own"));
     play(R"(
@@ -107,7 +110,8 @@ TEST_F(Volumes, EachDoesItsJobWhenThePlayerEnters) {
                               place _FPSPlayer Volume
                               until 0.1 field Volume:BoxCollider.enabled false)"},
         {"TriggerShowHide: {b_Enter: true, b_Show: true, Target: [none, Off]}", "expect shown Off"},
-        {"TriggerShowHide: {b_Enter: true, b_Hide: true, b_This: true, Target: [On]}", "expect hidden On \n expect hidden Volume"},
+        {"TriggerShowHide: {b_Enter: true, b_Hide: true, b_This: true, Target: [On]}",
+         "expect hidden On \n expect hidden Volume"},
         {"TriggerShowHide: {b_Enter: true, b_Hide: true, b_This: true}", "expect shown Volume"},
         {"TriggerShowHide_IF_Key: {b_Enter: true, b_Exit: true, b_Show: true, Target: [Off]}",
          R"(expect hidden Off
@@ -116,20 +120,28 @@ TEST_F(Volumes, EachDoesItsJobWhenThePlayerEnters) {
             until 0.1 shown Off)"},
         {"TriggerShowHide_Destroy: {b_Enter: true, b_Show_Destory: true, Target2: Off}",
          "wait 1.9 \n expect shown Off \n until 0.2 gone Off"},
-        {"TriggerShowHide_Destroy: {b_Enter: true, b_destroy: true, b_This: true, Target: [On], b_Show_Destory: true, Target2: Off}",
+        {"TriggerShowHide_Destroy: {b_Enter: true, b_destroy: true, b_This: true, Target: [On], b_Show_Destory: true, "
+         "Target2: Off}",
          "expect gone On \n wait 3 \n expect shown Off"},
         {"TriggerShowHideOrder: {b_Enter: true, b_Show: true, TargetObject02: Off, DelayTime_Order2: 1}",
          "wait 0.9 \n expect hidden Off \n until 0.2 shown Off"},
-        {"TriggerShowHideOrder: {b_Enter: true, b_Hide: true, TargetObject01: On, OrderCount: 6}", "wait 1 \n expect shown On"},
+        {"TriggerShowHideOrder: {b_Enter: true, b_Hide: true, TargetObject01: On, OrderCount: 6}",
+         "wait 1 \n expect shown On"},
         {"TriggerFireBaseEvent: {b_Enter: true, b_Wait_Destory: true}", "expect event FirstGhost"},
-        {"TriggerResourceUnloadUnused: {b_Enter: true, b_GC: true}", "expect field Volume:TriggerResourceUnloadUnused.b_GC false"},
+        {"TriggerResourceUnloadUnused: {b_Enter: true, b_GC: true}",
+         "expect field Volume:TriggerResourceUnloadUnused.b_GC false"},
         {"Object_Find_Controller: {Find_Go_Name: On}", "expect hidden On"},
         {"ObjectsTriggerSetting: {TargetTag: Player, ObjectShow: true, GameObj1: Off, GameObj2: On}",
          "wait 1 \n expect shown Off \n expect hidden On \n wait 1.1 \n expect hidden Off"},
-        {"ParticleSystem: , ObjectsTriggerSetting: {TargetTag: Player, EffectUsed: true, Effect: prefabs/puff.yaml, POS_Target: On}",
+        {"ParticleSystem: , ObjectsTriggerSetting: {TargetTag: Player, EffectUsed: true, Effect: prefabs/puff.yaml, "
+         "POS_Target: On}",
          "expect shown On/puff(Clone)"},
+        {"ObjectsTriggerSetting: {TargetTag: Player, MavGameStartEndUsed: true, UI_Image: On, LoadingScreen: Off, "
+         "loadscene: Next}",
+         "until 5 scene Next"},
     };
-    write_asset("prefabs/puff.yaml", "ParticleSystem:");
+    write_asset("prefabs/puff.yaml", "{active: false, ParticleSystem: {}}");
+    write_asset("scenes/Next.yaml", "");
     for (const auto& [component, checks] : cases) {
         SCOPED_TRACE(component);
         load_volume(component);
@@ -140,8 +152,9 @@ TEST_F(Volumes, EachDoesItsJobWhenThePlayerEnters) {
 
 TEST_F(Volumes, TheEndOfACutSceneStopsTheCarAndChangesScene) {
     write_asset("scenes/Next.yaml", "");
-    load_volume("ObjectsTriggerSetting: {TargetTag: Player, MavGameStartEndUsed: true, ScriptTargetObject: On, "
-                "UI_Image: Off, LoadingScreen: Off, loadscene: Next}");
+    load_volume(
+        "ObjectsTriggerSetting: {TargetTag: Player, MavGameStartEndUsed: true, ScriptTargetObject: On, "
+        "UI_Image: Off, LoadingScreen: Off, loadscene: Next}");
     enter();
     play(R"(
         expect field ZelDataStartScene:ZelDataStartScene.ThrottleSpeed 0
@@ -217,7 +230,8 @@ TEST_F(Volumes, ThePointerExaminesTurnsAndPutsAway) {
           position: [0, 0, 3]
           BoxCollider:
           MeshRenderer: {{shape: Cube}}
-          InteractObject: {{ItemName: Doll, autoTag: true, tagName: PickupObj, ExaminableObject: Model}})", kSound));
+          InteractObject: {{ItemName: Doll, autoTag: true, tagName: PickupObj, ExaminableObject: Model}})",
+                     kSound));
     play("frames 2 \n expect field Cross:Image.color 1,0,0,1 \n hold MouseLeft \n expect text Name Doll");
     EXPECT_TRUE(on<AudioSource>("Sounds").playing());
     input().push(MouseEvent{std::nullopt, {20, 0}});
@@ -234,6 +248,27 @@ TEST_F(Volumes, ThePointerExaminesTurnsAndPutsAway) {
         call Camera:DisableManager.DisableExamine true
         expect field Cross:Image.enabled false
     )");
+}
+
+TEST_F(Volumes, FiveObjectsGoOneAfterAnotherByTheirOwnDelays) {
+    load_volume(
+        "TriggerShowHideOrder: {b_Enter: true, b_Hide: true, OrderCount: 5, TargetObject01: A, TargetObject02: B,"
+        " TargetObject03: C, TargetObject04: D, TargetObject05: E, DelayTime_Order1: 1, DelayTime_Order2: 2,"
+        " DelayTime_Order3: 3, DelayTime_Order4: 4, DelayTime_Order5: 5}",
+        "A: {}\nB: {}\nC: {}\nD: {}\nE: {}");
+    enter();
+    wait(0.5F);
+    for (const std::string name : {"A", "B", "C", "D", "E"}) {
+        play("expect shown " + name + " \n wait 1 \n expect hidden " + name);
+    }
+}
+
+TEST_F(Volumes, AStagedSceneOpensUnderItsLoadingScreen) {
+    load_volume("ObjectsTriggerSetting: {SceneChageUsed: true, LoadingScreen: Off, VolNum: 0.3}");
+    play("wait 0.4 \n expect shown Off \n until 0.2 hidden Off");
+    play(fmt::format("call Volume:ObjectsTriggerSetting.PlaySound {}", kSound));
+    EXPECT_TRUE(sounding());
+    EXPECT_EQ(on<AudioSource>("Volume").volume, 0.3F);
 }
 
 }  // namespace nw

@@ -1,3 +1,4 @@
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/ui/canvas.hpp"
@@ -5,6 +6,7 @@
 #include "kits/first_person/footsteps.hpp"
 #include "kits/horror/lamps.hpp"
 #include "kits/horror/mouse_zoom.hpp"
+#include "kits/touch/virtual_joystick.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -114,6 +116,45 @@ TEST_F(Kits, AFadeTakesASecondEachWay) {
     EXPECT_NEAR(on<ui::CanvasGroup>("Hint").alpha, 0.5F, 0.02F);
     play("wait 3 \n call Hint:Grel_UIFade.FadeOut \n wait 0.75");
     EXPECT_NEAR(on<ui::CanvasGroup>("Hint").alpha, 0.25F, 0.02F);
+}
+
+TEST_F(Kits, TheStaticJoystickStaysPutAndCountsFromTheLastFinger) {
+    load(R"(
+Canvas:
+  Canvas: {}
+  children:
+    Joystick:
+      Widget: {}
+      Tavo_StaticVirtualJoystick: {background: Stick, handle: Knob}
+      children: {Stick: {active: false, Image: {size: 200}, children: {Knob: {Image: {size: 50}}}}}
+)");
+    play("frames 2 \n expect shown Stick");
+    const auto& stick = on<Tavo_VirtualJoystick>("Joystick");
+    const Vec3 place = object("Stick").position();
+    const auto input_after = [&](const FingerEvent& touch) {
+        input().push(touch);
+        frames(1);
+        return stick.InputVector();
+    };
+    EXPECT_EQ(input_after({0, TouchPhase::Began, {100, 100}}), Vec2(0));
+    EXPECT_EQ(input_after({0, TouchPhase::Moved, {100, 500}}), Vec2(0, 1));
+    EXPECT_EQ(input_after({1, TouchPhase::Began, {900, 100}}), Vec2(0));
+    EXPECT_EQ(object("Stick").position(), place);
+}
+
+TEST_F(Kits, AnEmptyPoolOfHealthSaysSoAndStaysEmpty) {
+    load(R"(Body: {Grel_PlayerHealth: {on_death: "Lamp:Grel_SwitchableLamp.SwitchOn"}}
+Lamp: {Grel_SwitchableLamp: {isOn: false}})");
+    play(R"(
+        call Body:Grel_PlayerHealth.ApplyDamage 30
+        call Body:Grel_PlayerHealth.Heal 50
+        expect field Body:Grel_PlayerHealth.health 100
+        expect field Lamp:Grel_SwitchableLamp.isOn false
+        call Body:Grel_PlayerHealth.ApplyDamage 150
+        call Body:Grel_PlayerHealth.Heal 50
+        expect field Body:Grel_PlayerHealth.health 0
+        expect field Lamp:Grel_SwitchableLamp.isOn true
+    )");
 }
 
 }  // namespace

@@ -111,4 +111,11 @@ void ParticleSystem::emit() {
                           .spin = pick(spin)});
 }
 
+Object& play_copy_of(const Object& effect, Vec3 position) {
+    Object& copy = copy_of(effect, position, kNoRotation);
+    copy.show();
+    copy.get<ParticleSystem>()->play();
+    return copy;
+}
+
 }  // namespace nw

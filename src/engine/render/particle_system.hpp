@@ -96,4 +96,7 @@ private:
     float owed_ = 0;        ///< The part of a particle that the rate has built up.
 };
 
+/// Shows and plays a fresh, unturned copy of an object that has a particle system. The template may be hidden.
+Object& play_copy_of(const Object& effect, Vec3 position);
+
 }  // namespace nw

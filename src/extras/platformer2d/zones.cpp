@@ -12,9 +12,7 @@ namespace {
 
 constexpr float kLastGasp = 0.1F;
 
-void play_copy(const ParticleSystem& effect, const Object& place) {
-    copy_of(effect.object(), place.position(), kNoRotation).get<ParticleSystem>()->play();
-}
+void play_copy(const ParticleSystem& effect, const Object& place) { play_copy_of(effect.object(), place.position()); }
 
 }  // namespace
 

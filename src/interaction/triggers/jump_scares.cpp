@@ -5,8 +5,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera_effects.hpp"
 #include "engine/ui/image.hpp"
+#include "interaction/sounds.hpp"
 #include "interaction/triggers/random_gate.hpp"
-#include "interaction/triggers/sound_triggers.hpp"
 
 namespace nw {
 namespace {

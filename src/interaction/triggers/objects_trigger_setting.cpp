@@ -5,6 +5,7 @@
 #include "engine/render/camera_effects.hpp"
 #include "engine/render/particle_system.hpp"
 #include "frontend/scene_loader.hpp"
+#include "ingame/visibility.hpp"
 #include "ingame/zel_data_start_scene.hpp"
 
 namespace nw {
@@ -20,8 +21,10 @@ constexpr float kAfterglowTime = 0.8F;
 void ObjectsTriggerSetting::describe(Schema<ObjectsTriggerSetting>& schema) {
     schema.add(MEMBERS(TargetTag, POS_Target, EffectUsed, Effect, SoundUsed, SoundUsed2, VolNum, sound, sound2,
                        SceneChageUsed, LoadingScreen, loadscene, OnlySceneLoading, ObjectShow, GameObj1, GameObj2,
-                       ShowDelayTimeGO, HideDelayTimeGO, MavGameStartEndUsed, ScriptTargetObject, UI_Image, Zelds_Ctrl));
-    schema.add(MEMBERS(LoadingScene, First_Load_LoadingImage, SceneLoang_Waiting, GameStart_End_Setting, ObjectShow1_Waiting));
+                       ShowDelayTimeGO, HideDelayTimeGO, MavGameStartEndUsed, ScriptTargetObject, UI_Image,
+                       Zelds_Ctrl));
+    schema.add(
+        MEMBERS(LoadingScene, First_Load_LoadingImage, SceneLoang_Waiting, GameStart_End_Setting, ObjectShow1_Waiting));
     schema.add_as("PlaySound", &ObjectsTriggerSetting::play_sound_file);
 }
 
@@ -44,10 +47,7 @@ void ObjectsTriggerSetting::on_trigger_enter(Collider& other) {
 }
 
 void ObjectsTriggerSetting::play_effect() {
-    if (!Effect) return;
-    Object& effect = copy_of(*Effect, POS_Target->position(), kNoRotation);
-    effect.set_parent(POS_Target);
-    effect.get<ParticleSystem>()->play();
+    if (Effect) play_copy_of(*Effect, POS_Target->position()).set_parent(POS_Target);
 }
 
 void ObjectsTriggerSetting::PlaySound(const Sound& clip) {
@@ -61,11 +61,7 @@ void ObjectsTriggerSetting::LoadingScene() {
     SceneLoader::Instance().LoadScene(loadscene);
 }
 
-Routine ObjectsTriggerSetting::flash_loading_screen() {
-    LoadingScreen->show();
-    co_await seconds(kLoadingScreenTime);
-    LoadingScreen->hide();
-}
+void ObjectsTriggerSetting::First_Load_LoadingImage() { start(show_for(LoadingScreen, kLoadingScreenTime)); }
 
 Routine ObjectsTriggerSetting::SceneLoang_Wait() {
     UI_Image->show();
@@ -78,10 +74,15 @@ Routine ObjectsTriggerSetting::GameStart_End_Setting_Wait() {
     Zelds_Ctrl->ThrottleSpeed = 0;
     Zelds_Ctrl->LightingEffect_Start = true;
     co_await seconds(kLightningTime);
-    if (const Ref<BloomEffect> bloom = ScriptTargetObject->get_in_children<BloomEffect>()) bloom->set_enabled(false);
+    switch_off_bloom();
     co_await seconds(kAfterglowTime);
     UI_Image->show();
     LoadingScene();
+}
+
+void ObjectsTriggerSetting::switch_off_bloom() const {
+    if (!ScriptTargetObject) return;
+    if (const Ref<BloomEffect> bloom = ScriptTargetObject->get_in_children<BloomEffect>()) bloom->set_enabled(false);
 }
 
 Routine ObjectsTriggerSetting::ObjectShow1_Wait() {

@@ -36,7 +36,7 @@ public:
     float HideDelayTimeGO = 1;
 
     bool MavGameStartEndUsed = false;  ///< Lets the cut-scene car roll out in the lightning, then changes scene.
-    Ref<Object> ScriptTargetObject;    ///< Holds the camera whose bloom goes off.
+    Ref<Object> ScriptTargetObject;    ///< Optional: holds the camera whose bloom goes off.
     Ref<Object> UI_Image;              ///< Covers the screen before the change.
     Ref<ZelDataStartScene> Zelds_Ctrl;
 
@@ -44,7 +44,7 @@ public:
 
     void PlaySound(const Sound& clip);
     void LoadingScene();
-    void First_Load_LoadingImage() { start(flash_loading_screen()); }
+    void First_Load_LoadingImage();
     void SceneLoang_Waiting() { start(SceneLoang_Wait()); }
     void GameStart_End_Setting() { start(GameStart_End_Setting_Wait()); }
     void ObjectShow1_Waiting() { start(ObjectShow1_Wait()); }
@@ -55,7 +55,7 @@ private:
 
     void play_effect();
     void play_sound_file(const std::string& path) { PlaySound(resources().load<SoundClip>(path)); }
-    Routine flash_loading_screen();
+    void switch_off_bloom() const;
     Routine SceneLoang_Wait();
     Routine GameStart_End_Setting_Wait();
     Routine ObjectShow1_Wait();

@@ -6,6 +6,7 @@
 #include "engine/core/schema.hpp"
 #include "engine/physics/collider.hpp"
 #include "ingame/sound_manager.hpp"
+#include "interaction/sounds.hpp"
 #include "interaction/triggers/random_gate.hpp"
 
 namespace nw {
@@ -26,19 +27,13 @@ constexpr std::array<std::pair<std::string_view, bool SoundManager::*>, 10> kMus
 
 }  // namespace
 
-void restart_as_loop(AudioSource& source, const Sound& sound, float volume) {
-    source.stop();
-    source.loop = true;
-    source.volume = volume;
-    source.play_clip(sound);
-}
-
 void NamedVisitorTrigger::describe(Schema<NamedVisitorTrigger>& schema) {
     schema.add(MEMBERS(b_Used_RandomPlay, b_OncePlay, Script_Lock, CollsionTarget));
 }
 
 bool NamedVisitorTrigger::accepts(const Collider& other) const {
-    return passes_random_gate(b_Used_RandomPlay) && !(b_OncePlay && Script_Lock) && other.object().name() == CollsionTarget;
+    return passes_random_gate(b_Used_RandomPlay) && !(b_OncePlay && Script_Lock) &&
+           other.object().name() == CollsionTarget;
 }
 
 void TriggerSound_C::describe(Schema<TriggerSound_C>& schema) {
@@ -103,7 +98,9 @@ void TriggerSound::on_trigger_enter(Collider& other) {
     play_sound_at(m_Sound, object().position());
 }
 
-void alt_scripts::TriggerSound::describe(Schema<TriggerSound>& schema) { schema.add(MEMBERS(Celldooropensound, closed)); }
+void alt_scripts::TriggerSound::describe(Schema<TriggerSound>& schema) {
+    schema.add(MEMBERS(Celldooropensound, closed));
+}
 
 void alt_scripts::TriggerSound::on_trigger_enter(Collider& /*other*/) {
     if (!std::exchange(closed, false)) return;

@@ -8,8 +8,6 @@ namespace nw {
 
 class SoundManager;
 
-void restart_as_loop(AudioSource& source, const Sound& sound, float volume);
-
 /// A volume that answers the object of one name: every time, rarely, or once.
 class NamedVisitorTrigger : public Component {
 public:

@@ -4,6 +4,7 @@
 
 #include "engine/core/schema.hpp"
 #include "engine/physics/collider.hpp"
+#include "ingame/visibility.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "services/fb_auth.hpp"
 
@@ -24,16 +25,10 @@ void TargetsVolume::describe(Schema<TargetsVolume>& schema) {
     schema.add(MEMBERS(Target, b_Show, b_This, ShowAll, HideAll));
 }
 
-void TargetsVolume::ShowAll() {
-    for (const Ref<Object>& target : Target) {
-        if (target) target->show();
-    }
-}
+void TargetsVolume::ShowAll() { set_optional_active(Target, true); }
 
 void TargetsVolume::HideAll() {
-    for (const Ref<Object>& target : Target) {
-        if (target) target->hide();
-    }
+    set_optional_active(Target, false);
     if (b_This && !Target.empty()) object().hide();
 }
 

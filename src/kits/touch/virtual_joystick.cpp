@@ -102,4 +102,9 @@ void Tavo_StaticVirtualJoystick::on_start() {
     background->object().show();
 }
 
+void Tavo_StaticVirtualJoystick::on_pointer_down(const ui::Pointer& pointer) {
+    Tavo_VirtualJoystick::on_pointer_down(pointer);
+    on_pointer_drag(pointer);
+}
+
 }  // namespace nw

@@ -56,6 +56,9 @@ private:
 
 /// Stays where the scene put it.
 class Tavo_StaticVirtualJoystick : public Tavo_VirtualJoystick {
+public:
+    void on_pointer_down(const ui::Pointer& pointer) override;
+
 private:
     void on_start() override;
 };

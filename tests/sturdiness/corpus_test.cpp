@@ -26,8 +26,8 @@ std::string mutated(std::string bytes, Random& random) {
 
 class FuzzCorpus : public GameTest, public testing::WithParamInterface<fuzz::Target> {};
 
-/// The files whose names begin with "bad_" are the fuzzer's findings.
-TEST_P(FuzzCorpus, SeedsAreReadFindingsAreRefusedAndMutantsBreakNoPromise) {
+/// A file whose name begins with "bad_" must be refused.
+TEST_P(FuzzCorpus, IsReadAndItsMutantsBreakNoPromise) {
     const fuzz::Target& target = GetParam();
     for (const auto& file : std::filesystem::directory_iterator(find_assets() / "../tools/fuzz/corpus" / target.name)) {
         SCOPED_TRACE(file.path());

@@ -12,6 +12,7 @@
 #include "engine/render/frame_limiter.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/ui/pointer.hpp"
 
 namespace nw {
 namespace {
@@ -39,11 +40,15 @@ void play(Game& game, Display& display) {
     for (Clock::time_point last = Clock::now(); !events.quit_requested() && !world().quit_requested();) {
         events.poll(display.window().size(), events.in_background() ? kBackgroundNap : 0);
         game.set_in_background(events.in_background());
+        if (events.take_fullscreen_toggle()) display.window().set_fullscreen(!display.window().fullscreen());
         graphics().screen_size = display.window().size();
 
         const Clock::time_point now = Clock::now();
         game.frame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), draw);
-        if (events.take_exposed() && events.in_background()) draw();
+        if (events.take_exposed() && events.in_background()) {
+            ui::lay_out();  // No frame runs to do it, and the window may have been resized.
+            draw();
+        }
         limiter.wait(quality().target_frame_rate);
     }
 }
@@ -79,7 +84,7 @@ int main(int argc, char** argv) try {
     arguments.add_option("--home", options.home, "Keep settings, data and the log in this folder")->type_name("DIR");
     arguments.add_option("--config", options.config_file, "Settings to lay over assets/config.yaml")->type_name("FILE");
     arguments.add_option("--size", size, "The window's size (default 1280x720)")->type_name("WxH");
-    arguments.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    arguments.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 switches)");
     CLI11_PARSE(arguments, argc, argv);
 
     options.screen_size = nw::parse_screen_size(size);

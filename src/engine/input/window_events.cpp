@@ -81,7 +81,7 @@ void WindowEvents::handle(const SDL_Event& event) {
         case SDL_QUIT: quit_requested_ = true; break;
         case SDL_WINDOWEVENT: handle_window(event); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: input_.push(KeyEvent{key_of(event.key.keysym.scancode), event.type == SDL_KEYDOWN}); break;
+        case SDL_KEYUP: handle_key(event); break;
         case SDL_TEXTINPUT: input_.push(TextEvent{event.text.text}); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: handle_mouse_button(event); break;
@@ -105,6 +105,12 @@ void WindowEvents::handle_window(const SDL_Event& event) {
         default: break;
     }
     if (in_background()) mouse_is_finger_ = false;
+}
+
+void WindowEvents::handle_key(const SDL_Event& event) {
+    const KeyEvent key{key_of(event.key.keysym.scancode), event.type == SDL_KEYDOWN};
+    if (key.key == Key::F11 && key.down && !event.key.repeat) fullscreen_toggle_ = true;
+    input_.push(key);
 }
 
 void WindowEvents::handle_mouse_button(const SDL_Event& event) {

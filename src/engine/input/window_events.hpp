@@ -24,11 +24,14 @@ public:
     bool quit_requested() const { return quit_requested_; }
     /// Whether the window has asked to be painted again since the last call.
     bool take_exposed() { return std::exchange(exposed_, false); }
+    /// Whether F11 has been pressed since the last call.
+    bool take_fullscreen_toggle() { return std::exchange(fullscreen_toggle_, false); }
 
 private:
     void update_pointer();
     void handle(const SDL_Event& event);
     void handle_window(const SDL_Event& event);
+    void handle_key(const SDL_Event& event);
     void handle_mouse_button(const SDL_Event& event);
     void handle_mouse_motion(const SDL_Event& event);
     Vec2 from_window(int x, int y) const;
@@ -39,6 +42,7 @@ private:
     bool minimized_ = false;
     bool quit_requested_ = false;
     bool exposed_ = false;
+    bool fullscreen_toggle_ = false;
     bool captured_ = false;
     bool mouse_is_finger_ = false;  ///< The left button went down while the pointer was free.
 };

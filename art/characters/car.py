@@ -170,7 +170,7 @@ def wheels():
         (-0.08, WHEEL_RADIUS),
         (-0.09, 0),
     ]
-    pair = painted(lathe(profile, 20), "car_wheel", 256, paint_wheel).turned(angles(yaw=90)).with_mirror()
+    pair = painted(lathe(profile[::-1], 20), "car_wheel", 256, paint_wheel).turned(angles(yaw=90)).with_mirror()
     for axle, y in AXLES.items():
         for side, x, wheel in zip("lr", (TRACK, -TRACK), pair):
             yield {"name": f"wheel_{axle}_{side}", "offset": (x, y, WHEEL_RADIUS), "meshes": [wheel]}

@@ -9,7 +9,7 @@
 namespace nw {
 
 class FirstPersonController;
-class Material;
+struct Material;
 class MotionBlur;
 namespace ui {
 class Image;

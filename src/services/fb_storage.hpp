@@ -13,7 +13,8 @@ class FBStorage {
 public:
     enum BYTE_DOWNLOAD { VERCODE = 1, VER_JSON = 2, VER_IMAGE = 3, VER_LIST = 4 };
 
-    static inline std::string __STORAGE_REF;  ///< The catalogue's folder in the bucket.
+    /// The catalogue's folder in the bucket.
+    static inline std::string __STORAGE_REF;  // NOLINT(bugprone-reserved-identifier)
     static inline std::shared_ptr<platform::Storage> storage;
     /// The folder and the object of the latest download. Each download keeps its own.
     static inline std::string STORAGE_REF;

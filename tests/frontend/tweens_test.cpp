@@ -2,6 +2,7 @@
 #include "engine/ui/label.hpp"
 #include "frontend/count_tweens.hpp"
 #include "frontend/position_tweens.hpp"
+#include "frontend/widget_scripts.hpp"
 #include "support/ui_test.hpp"
 
 namespace nw {
@@ -60,7 +61,9 @@ TEST_F(Tweens, AnAxisTweenLeavesTheOtherAxesAlone) {
 }
 
 TEST_F(Tweens, AButtonPlaysItsAnimationOnPressAndOnRelease) {
-    show("Knob: {Animation: {clips: {Bob: {length: 0.2}}}}, Pad: {Widget: {size: 80}, ButtonPlayAnimation: {button: Knob}}");
+    show(
+        "Knob: {Animation: {clips: {Bob: {length: 0.2}}}}, Pad: {Widget: {size: 80}, ButtonPlayAnimation: {button: "
+        "Knob}}");
     const Animation& animation = on<Animation>("Knob");
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         EXPECT_FALSE(animation.is_playing());
@@ -68,6 +71,21 @@ TEST_F(Tweens, AButtonPlaysItsAnimationOnPressAndOnRelease) {
         EXPECT_TRUE(animation.is_playing());
         wait(0.5F);
     }
+}
+
+TEST_F(Tweens, TheSmallWidgetScriptsShowHideAndWrite) {
+    show(R"(Help: {Label: {text: Help}},
+            Menu: {MainMenuHelper: {Helper: Help}, GameObjControll: {SelectGameObject01: Help},
+                   FloatingText: {floatingText: Help}})");
+    play(R"(
+        expect hidden Help
+        call Menu:MainMenuHelper.ShowHelper
+        expect shown Help
+        call Menu:GameObjControll.GameObjectHide
+        expect hidden Help
+    )");
+    on<FloatingText>("Menu").SetText("+50", {1, 0, 0, 1});
+    play("expect text Help +50");
 }
 
 }  // namespace

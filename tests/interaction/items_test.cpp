@@ -41,5 +41,22 @@ TEST_F(Items, TheInventoryClosesItselfAndStaysShutDuringAView) {
     EXPECT_EQ(panel.alpha, 0);
 }
 
+TEST_F(Items, AMemoSwapsItsTwoGroupsAndFoodFindsThePlayersHealth) {
+    load(R"(
+Player: {Grel_PlayerHealth: {}}
+Front: {}
+Back: {active: false}
+Memo: {MemoTouchHide: {GObject_Show: [Front], GObject_Hide: [Back]}, Grel_Note: {UI_Note: Front}}
+Bread: {Grel_InteractObject: {}, Grel_Food: {}}
+)");
+    play(R"(
+        frames 1
+        expect field Bread:Grel_Food.healthScript Player
+        call Memo:MemoTouchHide.GObjectShow_false_GObjectHide_true
+        expect hidden Front
+        expect shown Back
+    )");
+}
+
 }  // namespace
 }  // namespace nw

@@ -114,5 +114,23 @@ TEST_F(Locks, TheFinalGateCanBeWonAfterAFailureAndKeepsTheHudAway) {
     play("expect hidden Touchpad \n expect field Player:Grel_Hiding.Hiding true \n until 0.3 scene outside");
 }
 
+TEST_F(Locks, TheBarePlayerUsesWhatIsInRangeOfItsHead) {
+    load(R"(
+Visitor: {Rigidbody: {kinematic: true}, KeshDemoPlayer_Check: {playerHead: Visitor, activateFunction: GObjectShow_true}}
+Switch: {position: [0, 0, 9], BoxCollider: {}, MemoTouchHide: {GObject_Show: [Lamp]}}
+Lamp: {active: false}
+)");
+    play(R"(
+        key MouseLeft
+        expect field Visitor:KeshDemoPlayer_Check.showIcon false
+        expect hidden Lamp
+        place Switch 0,0,3
+        wait 0.1
+        expect field Visitor:KeshDemoPlayer_Check.showIcon true
+    )");
+    // It looks for the press in the fixed step, which not every frame has.
+    play("key MouseLeft \n frames 1 \n key MouseLeft \n expect shown Lamp");
+}
+
 }  // namespace
 }  // namespace nw

@@ -1,4 +1,5 @@
 #include "engine/input/input.hpp"
+#include "engine/render/light.hpp"
 #include "engine/ui/canvas.hpp"
 #include "ingame/touch_look.hpp"
 #include "interaction/equipment/digital_camera.hpp"
@@ -143,6 +144,28 @@ TEST_F(TheRay, ThePrimaryButtonOpensAndClosesThePaperNote) {
         play("key MouseLeft \n wait 0.2");
         EXPECT_EQ(ViewFlags::ReadingPaper, reading);
         EXPECT_EQ(on<FirstPersonController>("Player").enabled(), !reading);
+    }
+}
+
+TEST_F(TheRay, MarkersChooseTheIconsAndSpareAnItemsLight) {
+    enter_ward();
+    play(R"(
+        spawn Candle SphereCollider Grel_InteractObject Light Quil_MagnifierView
+        spawn Lantern SphereCollider Grel_InteractObject Light Quil_HandView Grel_WithNoEmission
+        set Candle:Light.enabled false
+        set Lantern:Light.enabled false
+        frames 1
+    )");
+    for (const std::string name : {"Candle", "Lantern"}) {
+        const bool candle = name == "Candle";
+        object(name).set_tag("Food");
+        object(name).set_layer(object("Key").layer());
+        play("place " + name + " 0,1.6,1.5 \n frames 2");
+        EXPECT_EQ(object("UI_Magnifier").shown(), candle);
+        EXPECT_EQ(object("UI_Hand").shown(), !candle);
+        EXPECT_EQ(on<Light>(name).enabled(), candle);
+        play("place " + name + " 0,-9,0 \n frames 2");
+        EXPECT_FALSE(on<Light>(name).enabled());
     }
 }
 

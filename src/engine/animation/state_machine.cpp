@@ -93,7 +93,7 @@ private:
 
     Test read_test(const Words& words, const Data& condition) const {
         if (words == Words{"end"}) return {};
-        const Test test = read_comparison(words, condition);
+        Test test = read_comparison(words, condition);
         if (std::ranges::count(machine_.parameters, test.parameter, &StateMachine::Parameter::name) == 0) {
             condition.fail("there is no parameter \"" + test.parameter + "\"");
         }

@@ -237,7 +237,7 @@ template <class T>
 Ref<T> find_component() {
     for (const auto& root : root_objects()) {
         if (!root->shown()) continue;
-        if (const Ref<T> found = root->get_in_children<T>()) return found;
+        if (Ref<T> found = root->get_in_children<T>()) return found;
     }
     return {};
 }

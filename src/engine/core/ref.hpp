@@ -62,7 +62,10 @@ public:
         return *get();
     }
 
-    using AnyRef::operator==;
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return entity() == other.entity();
+    }
     bool operator==(const T* other) const { return get() == other; }
 };
 

@@ -112,7 +112,7 @@ std::shared_ptr<dtNavMesh> pack(rcPolyMesh& polygons, const rcPolyMeshDetail& he
 
     unsigned char* bytes = nullptr;
     int size = 0;
-    const std::shared_ptr<dtNavMesh> packed(dtAllocNavMesh(), dtFreeNavMesh);
+    std::shared_ptr<dtNavMesh> packed(dtAllocNavMesh(), dtFreeNavMesh);
     check(dtCreateNavMeshData(&mesh, &bytes, &size) && dtStatusSucceed(packed->init(bytes, size, DT_TILE_FREE_DATA)),
           "packing");
     return packed;

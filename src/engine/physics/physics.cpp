@@ -21,11 +21,13 @@ std::optional<RayHit> raycast(const Ray& ray, float length, LayerMask layers, Tr
 }
 
 void ignore_collisions(Collider& a, Collider& b) {
-    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-        std::erase_if(own->proxy().ignored, [&](const Ref<Collider>& known) { return !known || known == other; });
-        own->proxy().ignored.emplace_back(other);
-        own->reshape();  // Drops the contacts that Bullet remembers.
-    }
+    const auto ignore = [](Collider& own, Collider& other) {
+        std::erase_if(own.proxy().ignored, [&](const Ref<Collider>& known) { return !known || known == &other; });
+        own.proxy().ignored.emplace_back(&other);
+        own.reshape();  // Drops the contacts that Bullet remembers.
+    };
+    ignore(a, b);
+    ignore(b, a);
 }
 
 void ignore_layer_collisions(int layer_a, int layer_b) { physics_world().separate_layers(layer_a, layer_b); }

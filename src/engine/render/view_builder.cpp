@@ -61,6 +61,7 @@ void sort_for_drawing(std::vector<DrawItem>& items) {
         return std::tuple(blended, blended ? item->order : 0, blended ? -item->depth : item->depth);
     };
     std::vector<DrawItem*> order;
+    order.reserve(items.size());
     for (DrawItem& item : items) order.push_back(&item);
     std::ranges::stable_sort(order, {}, place);
     std::vector<DrawItem> sorted;
@@ -87,8 +88,7 @@ public:
         }
         std::vector<Light*> others = graphics().lights;
         std::erase(others, key);
-        const LightPicker picker(others, rooms_, view_.eye, Frustum(view_.to_clip),
-                                 plan);
+        const LightPicker picker(others, rooms_, view_.eye, Frustum(view_.to_clip), plan);
 
         for (Renderer* renderer : graphics().renderers) {
             if (camera_.layers.has(renderer->object().layer())) {

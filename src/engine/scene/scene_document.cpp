@@ -60,7 +60,9 @@ private:
     const Data& file(const Data& mention, const std::string& path, Data (Expander::*expand)(const Data&)) {
         if (const auto known = files_.find(path); known != files_.end()) return known->second;
         if (!resources().exists(path)) mention.fail(fmt::format("unknown asset '{}'", path));
-        const auto same_file = [&](const std::string& open) { return resources().locate(open) == resources().locate(path); };
+        const auto same_file = [&](const std::string& open) {
+            return resources().locate(open) == resources().locate(path);
+        };
         if (std::ranges::any_of(open_, same_file)) mention.fail(fmt::format("'{}' includes itself", mention.text()));
         open_.push_back(path);
         Data expanded = (this->*expand)(resources().read_data(path));
@@ -84,7 +86,9 @@ void list_assets(const Data& objects, AssetRequests& requests) {
 
 }  // namespace
 
-Data expand_scene(const std::string& yaml, const std::string& file) { return Expander().objects(Data::parse(yaml, file)); }
+Data expand_scene(const std::string& yaml, const std::string& file) {
+    return Expander().objects(Data::parse(yaml, file));
+}
 
 Data expand_prefab(const std::string& file) { return Expander().object(resources().read_data(file)); }
 
@@ -92,8 +96,8 @@ AssetRequests assets_of(const Data& objects) {
     AssetRequests requests;
     list_assets(objects, requests);
     std::ranges::stable_sort(requests, {}, &AssetRequest::path);
-    const auto repeats = std::ranges::unique(requests, {}, &AssetRequest::path);
-    requests.erase(repeats.begin(), repeats.end());
+    const auto same_file = [](const AssetRequest& a, const AssetRequest& b) { return a.path == b.path; };
+    requests.erase(std::unique(requests.begin(), requests.end(), same_file), requests.end());
     return requests;
 }
 

@@ -63,8 +63,8 @@ void PointerRouter::press(int finger, Vec2 position) {
     touched_ = target;
     const Ref<ScrollView> view = target->get_in_parents<ScrollView>();
     const bool inside_view = view && view->running() && &view->object() != target.get();
-    const Press& press = presses_.emplace_back(Pointer{finger, position, Vec2(0), position}, target,
-                                               handlers_on(target), inside_view ? view : Ref<ScrollView>());
+    const Press& press = presses_.emplace_back(Press{Pointer{finger, position, Vec2(0), position}, target,
+                                                     handlers_on(target), inside_view ? view : Ref<ScrollView>()});
     tell(press.handlers, &PointerHandler::on_pointer_down, press.pointer);
 }
 

@@ -1,7 +1,5 @@
 #include "extras/motion/drifts.hpp"
 
-#include <ranges>
-
 #include "engine/core/random.hpp"
 #include "engine/core/schema.hpp"
 
@@ -82,7 +80,7 @@ void SinusoidalMovinObjects::describe(Schema<SinusoidalMovinObjects>& schema) {
 }
 
 void SinusoidalMovinObjects::on_start() {
-    for (const auto& child : object().children() | std::views::reverse) ObjectList.emplace_back(child.get());
+    for (const auto& child : object().children()) ObjectList.emplace(ObjectList.begin(), child.get());
     on_update();
 }
 

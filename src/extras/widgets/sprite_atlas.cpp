@@ -28,7 +28,7 @@ void SpriteAtlas::dress(ui::Image& image, const std::string& sprite) const {
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::load(const std::string& path) {
-    return std::make_shared<BitmapFont>(resources().load<ui::Font>(path));
+    return std::make_shared<BitmapFont>(BitmapFont{resources().load<ui::Font>(path)});
 }
 
 }  // namespace nw

@@ -42,7 +42,8 @@ bool lacks_host(std::string_view url) { return url.starts_with("https:///"); }
 
 HeaderList header_list(const HttpRequest& request) {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
     return HeaderList(list);
 }
 

@@ -45,7 +45,7 @@ std::optional<platform::User> LocalCloud::current_user() const {
 platform::User LocalCloud::sign_in(const std::string& auth_code) {
     if (auth_code.empty()) throw Fault("there is no credential");
     if (const auto known = current_user()) return *known;
-    const Profile profile = new_profile();
+    Profile profile = new_profile();
     try {
         replace_file(profile_file_, to_json(profile));
     } catch (const Fault& unwritable) {

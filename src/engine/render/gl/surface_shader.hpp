@@ -25,7 +25,7 @@ struct SurfaceVariant {
     bool vertex_tint = false;
     bool animated = false;
 
-    auto operator<=>(const SurfaceVariant&) const = default;
+    auto operator<=>(const SurfaceVariant&) const = default;  // NOLINT(modernize-use-nullptr): no pointer here
     std::vector<std::string> defines() const;
 };
 

@@ -75,7 +75,8 @@ void RaycastManager_Examine::CrosshairNormal() {
 }
 
 void RotateMouse::describe(Schema<RotateMouse>& schema) {
-    schema.add(MEMBERS(examineObject, horizontalSpeed, verticalSpeed, startPos, doOnce, raycastManager, b_RotateUsed, TestLog));
+    schema.add(MEMBERS(examineObject, horizontalSpeed, verticalSpeed, startPos, doOnce, raycastManager, b_RotateUsed,
+                       TestLog));
 }
 
 void RotateMouse::TestLog() { log::debug("테스트 성공"); }

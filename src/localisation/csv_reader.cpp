@@ -97,7 +97,9 @@ std::string cell_text(const TextTable::Cell& cell) {
     return std::get<std::string>(cell);
 }
 
-Asset<TextTable> CSVReader::Read(const std::string& name) { return resources().load<TextTable>("text/" + name + ".csv"); }
+Asset<TextTable> CSVReader::Read(const std::string& name) {
+    return resources().load<TextTable>("text/" + name + ".csv");
+}
 
 std::string CSVReader::text_at(const std::string& name, int row, std::string_view column) {
     const Asset<TextTable> table = Read(name);

@@ -15,7 +15,8 @@ public:
 
 private:
     void on_start() override {
-        for (const char* table : {"MenuTextData", "GameTextData"}) log::debug("{}", CSVReader::text_at(table, 0, "Korean"));
+        for (const char* table : {"MenuTextData", "GameTextData"})
+            log::debug("{}", CSVReader::text_at(table, 0, "Korean"));
     }
 };
 

@@ -25,9 +25,10 @@ protected:
     }
 
     void load_source(const char* clip, const std::string& position, const std::string& fields = "") {
-        load(fmt::format("Ears: {{rotation: [0, 90, 0], AudioListener: }}\n"
-                         "Source: {{position: {}, AudioSource: {{clip: {}, autoplay: true, positional: true, {}}}}}",
-                         position, clip, fields));
+        load(
+            fmt::format("Ears: {{rotation: [0, 90, 0], AudioListener: }}\n"
+                        "Source: {{position: {}, AudioSource: {{clip: {}, autoplay: true, positional: true, {}}}}}",
+                        position, clip, fields));
     }
 };
 

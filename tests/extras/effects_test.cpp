@@ -66,8 +66,9 @@ TEST_F(Effects, AScriptedLightGoesThroughItsPhases) {
 }
 
 TEST_F(Effects, RainSoaksAndDriesASurfaceWithinItsBounds) {
-    load("It: {MeshRenderer: , RainMaterialParameter: {RendMat: ., Rainy: true, WantedParam_M: 0.1, WantedParam_S: 0.9,"
-         " EndWantedParam_M: 0.05}}");
+    load(
+        "It: {MeshRenderer: , RainMaterialParameter: {RendMat: ., Rainy: true, WantedParam_M: 0.1, WantedParam_S: 0.9,"
+        " EndWantedParam_M: 0.05}}");
     wait(4);
     EXPECT_NEAR(material().metallic, 0.1, 0.002);
     EXPECT_NEAR(material().glossiness, 0.2, 0.002);
@@ -131,7 +132,9 @@ TEST_F(Effects, DestroyersTakeTheirObjectOnTime) {
              {"Pim_AutoDestruct: ", 2},
              {"Druv_Destroy: {TimeDestroy: 0.4}", 0.4},
              {"Druv_DestroyObject: {TimeDestroy: 0.4, MaxTimeParticle: 1}", 0.4},
-             {"ParticleSystem: , Druv_DestroyObject: {TimeDestroy: 0.4, MaxTimeParticle: 1, isParticle: true, Particle: .}", 1.4},
+             {"ParticleSystem: , Druv_DestroyObject: {TimeDestroy: 0.4, MaxTimeParticle: 1, isParticle: true, "
+              "Particle: .}",
+              1.4},
          }) {
         load(fmt::format("It: {{{}}}", components));
         wait(life - 0.05F);
@@ -146,7 +149,8 @@ using EffectPictures = PictureTest;
 TEST_F(EffectPictures, EachMaterialEffectChangesThePicture) {
     write_texture("quarters.png", quarters());
     for (const auto* effect : {
-             "RainMaterialParameter: {RendMat: ., Rainy: true, TimeParam_Smooth: 0.8, WantedParam_S: 1, enabled: false}",
+             "RainMaterialParameter: {RendMat: ., Rainy: true, TimeParam_Smooth: 0.8, WantedParam_S: 1, enabled: "
+             "false}",
              "LightningBoltPlay: {Target: ., enabled: false}",
              "StylePopDistortion: {_distortionPow: 8, enabled: false}",
              "UVAnimation: {speed: 0, Color_R: 0.1, enabled: false}",
@@ -154,9 +158,10 @@ TEST_F(EffectPictures, EachMaterialEffectChangesThePicture) {
              "Drellhouse_UVW_Animated: {uvAnimationRate: 0, enabled: false}",
          }) {
         restart({.game = {.screen_size = {320, 180}}});
-        stage(fmt::format("Lamp: {{Light: }}\nIt: {{position: [0, 0, 1.5], {},"
-                          " MeshRenderer: {{shape: Quad, material: {{texture: quarters.png}}}}}}",
-                          effect));
+        stage(
+            fmt::format("Lamp: {{Light: }}\nIt: {{position: [0, 0, 1.5], {},"
+                        " MeshRenderer: {{shape: Quad, material: {{texture: quarters.png}}}}}}",
+                        effect));
         play("set ZelDataStartScene:ZelDataStartScene.LightingEffect_Start true \n frames 1");
         const Image before = playtest().picture();
         ASSERT_EQ(playtest().picture().pixels, before.pixels);

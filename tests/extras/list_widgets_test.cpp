@@ -56,7 +56,9 @@ TEST_F(DropDown, AKeptValueIsNotChosenAgain) {
 }
 
 TEST_F(DropDown, LaysItsItemsOutFromMarginsAndPadding) {
-    UISortingList& list = make("itemWidth: 20, itemHeight: 20, marginBG: [2, 3], padding: [4, 1], marginHighlight: [9, -9], PosOffset: [5, 0, 0]");
+    UISortingList& list = make(
+        "itemWidth: 20, itemHeight: 20, marginBG: [2, 3], padding: [4, 1], marginHighlight: [9, -9], PosOffset: [5, 0, "
+        "0]");
     list.SetItems(List<std::string>(10, "x"));
     play("tap Control");
     EXPECT_TRUE(is_near(pixels_of("Background"), {585, 375, 24, 260}));

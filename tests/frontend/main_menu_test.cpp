@@ -98,12 +98,17 @@ TEST_F(MainMenu, SurvivalModeOpensAfterAnEscapeAndTheBackKeyLeavesIt) {
 
 TEST_F(MainMenu, TheBackKeyClosesEveryPanel) {
     open_menu();
-    for (const auto& [button, panel] : {std::pair{"GiftReady", "IN_BonusMenu"}, {"NormalMode", "Difficulty_Button"},
-                                        {"ShopButton", "IN_ShopMenu"}, {"OptionsButton", "IN_OptionMenu"},
-                                        {"CreditsButton", "Credits_OBJ"}, {"ShareButton", "IN_ShareAppMenu"},
-                                        {"MoreAppsButton", "MoreAppMenu"}, {"Btn_Power", "ING_QuitMenu"}}) {
+    for (const auto& [button, panel] : {std::pair{"GiftReady", "IN_BonusMenu"},
+                                        {"NormalMode", "Difficulty_Button"},
+                                        {"ShopButton", "IN_ShopMenu"},
+                                        {"OptionsButton", "IN_OptionMenu"},
+                                        {"CreditsButton", "Credits_OBJ"},
+                                        {"ShareButton", "IN_ShareAppMenu"},
+                                        {"MoreAppsButton", "MoreAppMenu"},
+                                        {"Btn_Power", "ING_QuitMenu"}}) {
         tap(button);
-        play(fmt::format("expect shown {0} \n key Escape \n wait 0.3 \n expect hidden {0} \n expect timescale 1", panel));
+        play(fmt::format("expect shown {0} \n key Escape \n wait 0.3 \n expect hidden {0} \n expect timescale 1",
+                         panel));
     }
     EXPECT_FALSE(world().quit_requested());
     play("tap Btn_Power \n wait 0.3 \n expect timescale 0 \n tap Quit");
@@ -149,7 +154,8 @@ TEST_F(MainMenu, LabelsNameTheRowOfTheirEnglishText) {
             for (const auto& localiser : root->get_all_in_children<Simple_Text_LangChange_Obj>(Hidden::Include)) {
                 const std::string& written = localiser->sibling<ui::Label>()->text;
                 if (written.empty()) continue;
-                EXPECT_EQ(written, Lang_Lookup("MenuTextData", localiser->mTextIndex, Language::English)) << localiser->object().path();
+                EXPECT_EQ(written, Lang_Lookup("MenuTextData", localiser->mTextIndex, Language::English))
+                    << localiser->object().path();
                 ++checked;
             }
         }

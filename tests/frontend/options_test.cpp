@@ -13,8 +13,10 @@ namespace {
 class Options : public MenuTest {
 protected:
     /// The tutorial is the smallest scene with the real HUD.
-    void open_in_game() { play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 11");
- play("call GameManagerr:GameController_InGame.Option_Show \n wait 0.3"); }
+    void open_in_game() {
+        play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 11");
+        play("call GameManagerr:GameController_InGame.Option_Show \n wait 0.3");
+    }
 
     static OptionManager& options() { return *OptionManager::instance; }
     static auto lit(const List<Ref<Object>>& dots) {
@@ -35,8 +37,8 @@ TEST_F(Options, ThoseOfTheMenuApplyAtOnceAndSurviveARestart) {
     };
     open_menu();
     tap("OptionsButton");
-    for (const char* control : {"SoundRow/Control", "VolumeRow/Control/Step4", "VibrationRow/Control", "HandRow/Control",
-                                "QualityRow/Control/Low", "BrightnessRow/Control/Bright"}) {
+    for (const char* control : {"SoundRow/Control", "VolumeRow/Control/Step4", "VibrationRow/Control",
+                                "HandRow/Control", "QualityRow/Control/Low", "BrightnessRow/Control/Bright"}) {
         tap(control);
     }
     expect_applied();
@@ -54,7 +56,8 @@ TEST_F(Options, AQualityIsSetDifferentlyByItsButtonAndAtTheStartOfAScene) {
         Quality chosen, starting;
     };
     open_menu();
-    for (const Level& level : {Level{"Middle", {2, 0, 0, 30}, {3, 0, 0, 40}}, Level{"High", {4, 0, 2, 60}, {3, 0, 2, 60}}}) {
+    for (const Level& level :
+         {Level{"Middle", {2, 0, 0, 30}, {3, 0, 0, 40}}, Level{"High", {4, 0, 2, 60}, {3, 0, 2, 60}}}) {
         tap("OptionsButton");
         tap("QualityRow/Control/" + level.button);
         EXPECT_EQ(quality(), level.chosen);
@@ -77,7 +80,8 @@ TEST_F(Options, ThoseOfTheGameApplyAtOnceAndSurviveARestart) {
     open_in_game();
     play("expect timescale 0");
     EXPECT_FALSE(options().FxPro_Ctrl->enabled());
-    for (const char* control : {"SensitivityRow/Control/Step3", "BloomRow/Control", "HandRow/Control", "BrightnessRow/Control/Dim"}) {
+    for (const char* control :
+         {"SensitivityRow/Control/Step3", "BloomRow/Control", "HandRow/Control", "BrightnessRow/Control/Dim"}) {
         tap(control);
     }
     expect_applied();

@@ -9,7 +9,8 @@ namespace {
 class SceneChanges : public GameTest {
 protected:
     SceneChanges() {
-        for (const std::string name : {"Next", "Other", "Game", "01_MenuScene"}) write_asset("scenes/" + name + ".yaml", "{}");
+        for (const std::string name : {"Next", "Other", "Game", "01_MenuScene"})
+            write_asset("scenes/" + name + ".yaml", "{}");
     }
 };
 
@@ -60,7 +61,8 @@ TEST_F(SceneChanges, TheLoadingPictureWaitsToBeShownAndFollowsTheLanguage) {
     LoadingSreen::Show();
     const auto expect_only = [&](const std::string& name) {
         LoadingSreen::Instance->LanguageChange();
-        for (const auto& variant : object("Picture").children()) EXPECT_EQ(variant->shown(), variant->name() == name) << name;
+        for (const auto& variant : object("Picture").children())
+            EXPECT_EQ(variant->shown(), variant->name() == name) << name;
     };
     expect_only("English");
     for (const auto& [code, name] : {std::pair{"1", "Korean"}, {"2", "Japanese"}, {"9", "English"}}) {
@@ -97,8 +99,9 @@ TEST_F(SceneChanges, TheCutScenesAreLitByTheBrightnessOption) {
         std::string manager, brightness;
         float ambient, fog_red;
     };
-    for (const Case& lit : {Case{"GameStartManager", "0", 0.3389655F, 0.1568628F}, Case{"GameStartManager", "3", 0.5089655F, 0.2760784F},
-                            Case{"GameEndManager", "2", 0.3589655F, 0.2064706F}, Case{"GameEndManager", "4", 0.2724138F, 0.1568628F}}) {
+    for (const Case& lit :
+         {Case{"GameStartManager", "0", 0.3389655F, 0.1568628F}, Case{"GameStartManager", "3", 0.5089655F, 0.2760784F},
+          Case{"GameEndManager", "2", 0.3589655F, 0.2064706F}, Case{"GameEndManager", "4", 0.2724138F, 0.1568628F}}) {
         play("store Wyn_Brightness " + lit.brightness);
         load("Manager: {" + lit.manager + ": {}}");
         frames(1);

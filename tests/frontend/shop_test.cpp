@@ -24,9 +24,10 @@ TEST_F(Shop, EachItemSellsAtItsPriceAndNotOneCoinShort) {
         int price;
         std::string goods;
     };
-    for (const Item& item : {Item{"Batteries", 500, "field ZelDataManager:ZelDataManager.Battery_Num 5"},
-                             Item{"Stamina", 1200, "stored Wyn_Buy_Stamina_Num 2"},
-                             Item{"FiveHearts", 300, "text Hearts/Count 5"}, Item{"TenHearts", 500, "stored Wyn_Heart 15"}}) {
+    for (const Item& item :
+         {Item{"Batteries", 500, "field ZelDataManager:ZelDataManager.Battery_Num 5"},
+          Item{"Stamina", 1200, "stored Wyn_Buy_Stamina_Num 2"}, Item{"FiveHearts", 300, "text Hearts/Count 5"},
+          Item{"TenHearts", 500, "stored Wyn_Heart 15"}}) {
         SCOPED_TRACE(item.name);
         open_shop_with(item.price - 1);
         tap(item.name + "/Buy");
@@ -70,7 +71,8 @@ TEST_F(Shop, EachCardUnlocksAtItsPriceAndNotOneCoinShort) {
 
             ShopManager::instance->Btn_Buy_Money_Coin(1);
             tap(card + "/UnlockButton");
-            play(fmt::format("expect stored {} 1 \n expect stored {} {} \n expect shown {}/Picked", deck.key_of(number), deck.current_key, number, card));
+            play(fmt::format("expect stored {} 1 \n expect stored {} {} \n expect shown {}/Picked", deck.key_of(number),
+                             deck.current_key, number, card));
             expect_coins(0);
         }
     }

@@ -11,10 +11,13 @@ protected:
         std::string fields;
         std::string objects;
         for (int panel = 1; panel <= panels; ++panel) {
-            fields += fmt::format("Story0{0}: P{0}, Story0{0}_Eng: P{0}/Eng, Story0{0}_Kor: P{0}/Kor, Story0{0}_Jpn: P{0}/Jpn, ", panel);
-            objects += fmt::format("P{}: {{children: {{Eng: {{}}, Kor: {{active: false}}, Jpn: {{active: false}}}}}}, ", panel);
+            fields += fmt::format(
+                "Story0{0}: P{0}, Story0{0}_Eng: P{0}/Eng, Story0{0}_Kor: P{0}/Kor, Story0{0}_Jpn: P{0}/Jpn, ", panel);
+            objects += fmt::format("P{}: {{children: {{Eng: {{}}, Kor: {{active: false}}, Jpn: {{active: false}}}}}}, ",
+                                   panel);
         }
-        load(fmt::format("{{Sounds: {{prefab: audio_manager}}, {} Board: {{StoryBoard_{}cut: {{{}}}}}}}", objects, panels, fields));
+        load(fmt::format("{{Sounds: {{prefab: audio_manager}}, {} Board: {{StoryBoard_{}cut: {{{}}}}}}}", objects,
+                         panels, fields));
         frames(1);
     }
 
@@ -50,7 +53,8 @@ TEST_F(Story, BoardsOpenOnePanelAtATimeInTheStoredLanguage) {
             frames 1
             expect shown P{0}/Jpn
             expect hidden P{0}/Eng
-        )", panels));
+        )",
+                         panels));
         EXPECT_EQ(object("P1").shown(), panels == 1);
         play(fmt::format("call Board:StoryBoard_{0}cut.Story_Close \n expect hidden P{0}", panels));
     }

@@ -12,9 +12,10 @@ namespace {
 class Zombie : public GameTest {
 protected:
     void meet(const std::string& variant, float distance, const std::string& more = "") {
-        load(fmt::format("Player: {{tag: Player, position: [0, 0, {}], CharacterController: }}\n"
-                         "Ghost: {{prefab: zombie, ZombieLogic: {{{}}}, {}}}",
-                         distance, variant, more));
+        load(
+            fmt::format("Player: {{tag: Player, position: [0, 0, {}], CharacterController: }}\n"
+                        "Ghost: {{prefab: zombie, ZombieLogic: {{{}}}, {}}}",
+                        distance, variant, more));
         frames(4);
     }
     /// The ghost stays at the origin, whatever pace he takes.
@@ -33,9 +34,9 @@ TEST_F(Zombie, EachVariantHasItsOwnWalkRunAndAttack) {
         float run_speed;
         const char* attack;
     };
-    for (const Case& each : {Case{"", "Walk", "Run", 6, "Attack"},
-                             Case{"Bottle: true", "WalkBottle", "RunBottle", 6, "AttackBottle"},
-                             Case{"SledgeHammer: true", "WalkAxe", "WalkAxe", 5, "AttackAxe"}}) {
+    for (const Case& each :
+         {Case{"", "Walk", "Run", 6, "Attack"}, Case{"Bottle: true", "WalkBottle", "RunBottle", 6, "AttackBottle"},
+          Case{"SledgeHammer: true", "WalkAxe", "WalkAxe", 5, "AttackAxe"}}) {
         SCOPED_TRACE(each.walk);
         meet_rooted(each.variant, 5.01F);
         frames(2);
@@ -102,7 +103,8 @@ TEST_F(Zombie, ThrowersLetGoOfABottleAndTakeAnother) {
 }
 
 TEST_F(Zombie, TheBigOneStopsWhenNearAndSwingsAfterFiveSeconds) {
-    meet("BigZombie: true, SledgeHammer: true, RandomMoves: false, b_PlayerMeet: true, free: true, target: [Player]", 60);
+    meet("BigZombie: true, SledgeHammer: true, RandomMoves: false, b_PlayerMeet: true, free: true, target: [Player]",
+         60);
     play("expect field Ghost:ZombieLogic.Stopped false \n until 5 field Ghost:ZombieLogic.Stopped true");
     EXPECT_THAT(object("Ghost").position(), IsAt(Vec3(0, 0, 15), 0.5F));
     EXPECT_TRUE(on<Druv_SmoothLookAT>("Gaze").enabled());

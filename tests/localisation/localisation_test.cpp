@@ -9,9 +9,18 @@ namespace nw {
 
 TEST(TextTables, CellsAreSplitUnquotedAndConverted) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {R"("Hi, you")", "Hi, you"}, {R"("a ""b"" c")", R"(a ""b"" c)"}, {R"(C:\path)", "C:path"}, {"007", "7"},
-        {" +5 ", "5"},               {"1.50", "1.5"},                    {"3000000000", "3E+09"},  {R"("1,000")", "1000"},
-        {"0.00001", "1E-05"},        {"12abc", "12abc"},                 {"nan", "nan"},           {"a,dropped", "a"},
+        {R"("Hi, you")", "Hi, you"},
+        {R"("a ""b"" c")", R"(a ""b"" c)"},
+        {R"(C:\path)", "C:path"},
+        {"007", "7"},
+        {" +5 ", "5"},
+        {"1.50", "1.5"},
+        {"3000000000", "3E+09"},
+        {R"("1,000")", "1000"},
+        {"0.00001", "1E-05"},
+        {"12abc", "12abc"},
+        {"nan", "nan"},
+        {"a,dropped", "a"},
     };
     for (const auto& [written, shown] : cases) {
         const TextTable table("Key,English\n1," + written);
@@ -75,7 +84,8 @@ TEST_F(Localisers, EachFollowsTheStoredCodeInItsOwnWay) {
             expect shown Plain
             expect shown Caption
             expect shown First
-        )", expected.mesh, expected.font_size, expected.label));
+        )",
+                         expected.mesh, expected.font_size, expected.label));
     }
 }
 
@@ -120,14 +130,17 @@ TEST_F(Localisers, PreparedVariantsAreSwitched) {
             expect shown {0}
             expect shown {1}
             expect field Switch:TextMesh.text {1}
-        )", shown, of_three));
+        )",
+                         shown, of_three));
         const auto is_shown = [](const auto& root) { return root->shown(); };
         EXPECT_EQ(std::ranges::count_if(root_objects(), is_shown), 5);  // With the switch and the two state objects.
     }
 }
 
 TEST_F(Localisers, TheLastForcedFontWinsAndTheTestTablesAreRead) {
-    load("Sign: {TextMesh: , FontChage: {otherFont: ., b_Font02: true, Font02: fonts/title.yaml}, Sample: , Lang_CheckData: }");
+    load(
+        "Sign: {TextMesh: , FontChage: {otherFont: ., b_Font02: true, Font02: fonts/title.yaml}, Sample: , "
+        "Lang_CheckData: }");
     frames(1);
     EXPECT_EQ(on<ui::TextMesh>("Sign").font, on<FontChage>("Sign").Font02);
     EXPECT_EQ(on<ui::TextMesh>("Sign").font_size, 90);

@@ -13,8 +13,8 @@ TEST_P(DamagedAsset, IsNamedInAMessageAndCostsNoCoins) {
     const std::string whole = read_file(file);
     const std::string script = kToTheMenu + "scene 02_00_Tutorial";
 
-    for (const auto& [damage, rest] : {std::pair{"missing", std::optional<std::string>()},
-                                       {"cut in half", whole.substr(0, whole.size() / 2)}}) {
+    for (const auto& [damage, rest] :
+         {std::pair{"missing", std::optional<std::string>()}, {"cut in half", whole.substr(0, whole.size() / 2)}}) {
         SCOPED_TRACE(damage);
         start_afresh();
         remove(file);
@@ -27,14 +27,15 @@ TEST_P(DamagedAsset, IsNamedInAMessageAndCostsNoCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedAsset,
-                         testing::Values("config.yaml", "house_ads.yaml", "scenes/index.yaml", "scenes/01_MenuScene.yaml",
-                                         "prefabs/ui/shop.yaml", "animations/door.yaml",
+                         testing::Values("config.yaml", "house_ads.yaml", "scenes/index.yaml",
+                                         "scenes/01_MenuScene.yaml", "prefabs/ui/shop.yaml", "animations/door.yaml",
                                          "fonts/title.yaml", "text/MenuTextData_English.csv",
                                          "models/characters/arm.glb", "textures/ui/title.png", "textures/ui/splash.jpg",
                                          "sounds/ui/start.ogg", "sounds/music/splash.ogg"),
                          [](const auto& info) {
                              std::string name = info.param;
-                             std::ranges::replace_if(name, [](char letter) { return std::isalnum(letter) == 0; }, '_');
+                             std::ranges::replace_if(
+                                 name, [](char letter) { return std::isalnum(letter) == 0; }, '_');
                              return name;
                          });
 

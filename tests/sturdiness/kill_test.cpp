@@ -68,7 +68,8 @@ protected:
     void expect_whole(const FeaturedJson& edition) const {
         EXPECT_EQ(to_json(catalogue()), to_json(edition));
         for (const PACKAGE& entry : edition.PACKAGE) {
-            EXPECT_TRUE(read_file(cache() / "Image_Portrait" / entry.IMG_URL) == pictures.at(entry.IMG_URL)) << entry.IMG_URL;
+            EXPECT_TRUE(read_file(cache() / "Image_Portrait" / entry.IMG_URL) == pictures.at(entry.IMG_URL))
+                << entry.IMG_URL;
         }
     }
 
@@ -113,7 +114,8 @@ TEST_F(Killed, DuringPurchasesCoinsAndGoodsAgree) {
                 const Store saved(settings());
                 int spent = (saved.get_int(kHeartKey) - kHearts) * kHeartPrice;
                 spent += (saved.get_int(kStaminaUpgradesKey) - kFreeStamina) * kStaminaPrice;
-                for (int page = 2; page <= kPages.size; ++page) spent += saved.get_int(kPages.key_of(page)) * page * kPagePrice;
+                for (int page = 2; page <= kPages.size; ++page)
+                    spent += saved.get_int(kPages.key_of(page)) * page * kPagePrice;
                 EXPECT_GT(spent, 0);
                 EXPECT_EQ(saved.get_int(kCoinKey), kSavings - spent);
             },
@@ -149,8 +151,8 @@ TEST_F(Killed, DuringAnUpdateTheCatalogueIsTheOldOrTheNewOne) {
     }
     server.serve("/Vyr/VyrReal/VyrVerCode.json", {to_json(VerCodeJson{next.VERCODE, 0})});
     server.serve(fmt::format("/Vyr/VyrReal/Ver_Json_{}.json", next.VERCODE), {to_json(next)});
-    replace_file(folder() / "config.yaml", fmt::format("network: {{bucket: 'https://{}', ca_file: '{}'}}", server.host(),
-                                                       (folder() / "server.pem").string()));
+    replace_file(folder() / "config.yaml", fmt::format("network: {{bucket: 'https://{}', ca_file: '{}'}}",
+                                                       server.host(), (folder() / "server.pem").string()));
     arguments = {"--config", folder() / "config.yaml"};
 
     const auto updated = [&] { return catalogue().VERCODE == next.VERCODE; };

@@ -41,7 +41,8 @@ std::filesystem::path built_program(const std::string& name) {
 
 int repeats(int short_form, int long_form) { return std::getenv("NIGHTWARD_SOAK") ? long_form : short_form; }
 
-Process::Process(const std::filesystem::path& program, std::vector<std::string> arguments, const Conditions& conditions) {
+Process::Process(const std::filesystem::path& program, std::vector<std::string> arguments,
+                 const Conditions& conditions) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     arguments.insert(arguments.begin(), program);
@@ -74,7 +75,8 @@ bool Process::run_until(const std::function<bool()>& condition) const {
 Process::Outcome Process::finish() {
     std::string output;
     std::array<char, 4096> buffer{};
-    for (ssize_t size = 0; (size = read(output_, buffer.data(), buffer.size())) > 0;) output.append(buffer.data(), size);
+    for (ssize_t size = 0; (size = read(output_, buffer.data(), buffer.size())) > 0;)
+        output.append(buffer.data(), size);
     int status = 0;
     waitpid(std::exchange(id_, 0), &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output};

@@ -27,7 +27,8 @@ protected:
     void set_writable(bool writable) const {
         const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
         permissions(home(), fs::perms::owner_write, change);
-        for (const auto& file : fs::recursive_directory_iterator(home())) permissions(file, fs::perms::owner_write, change);
+        for (const auto& file : fs::recursive_directory_iterator(home()))
+            permissions(file, fs::perms::owner_write, change);
     }
 
     /// The player finds the savings and can spend them, hears once that nothing is saved, and loses nothing.

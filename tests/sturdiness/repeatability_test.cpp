@@ -8,7 +8,8 @@ protected:
     std::string end_state(int seed) const {
         start_afresh();
         const std::string file = folder() / "state.txt";
-        const Process::Outcome outcome = play(GetParam() + "\n dump " + file, {"--seed", std::to_string(seed)}).finish();
+        const Process::Outcome outcome =
+            play(GetParam() + "\n dump " + file, {"--seed", std::to_string(seed)}).finish();
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         return read_file(file);
     }

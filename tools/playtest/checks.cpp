@@ -13,13 +13,15 @@ constexpr double kTolerance = 0.001;
 Verdict compare(const std::string& found, const std::string& expected) {
     const std::vector<double> numbers = numbers_in(expected);
     const auto close = [](double a, double b) { return std::abs(a - b) <= kTolerance; };
-    return {numbers.empty() ? found == expected : std::ranges::equal(numbers_in(found), numbers, close), "'" + found + "'"};
+    return {numbers.empty() ? found == expected : std::ranges::equal(numbers_in(found), numbers, close),
+            "'" + found + "'"};
 }
 
 Verdict check_field(const Stage& stage, Words& words) {
     const std::string member = words.text();
     const std::string expected = words.text();
-    if (Stage::member_name(member) == "enabled") return compare(fmt::format("{}", stage.component(member).enabled()), expected);
+    if (Stage::member_name(member) == "enabled")
+        return compare(fmt::format("{}", stage.component(member).enabled()), expected);
 
     const Slot slot = stage.field(member);
     const std::string found = slot.type->text(slot.value);

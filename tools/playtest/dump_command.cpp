@@ -17,7 +17,8 @@ void describe_object(Object& object, std::string& lines) {
     for (const Ref<Component>& component : object.get_all<Component>()) {
         for (const Field& field : component->type().fields()) {
             const Slot slot = field.in(component.get());
-            lines += fmt::format("{}:{}.{} {}\n", path, component->type().name(), field.name(), slot.type->text(slot.value));
+            lines +=
+                fmt::format("{}:{}.{} {}\n", path, component->type().name(), field.name(), slot.type->text(slot.value));
         }
     }
     for (const auto& child : object.children()) describe_object(*child, lines);

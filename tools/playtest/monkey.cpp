@@ -25,8 +25,9 @@ constexpr int kLeavingOdds = 6;
 constexpr float kWayHomeTime = 240;
 constexpr float kWayHomePace = 0.5F;
 
-constexpr std::array kPressedKeys{Key::Escape, Key::Escape, Key::E, Key::E, Key::E, Key::R, Key::F,     Key::C,     Key::P,
-                                  Key::O,      Key::B,      Key::J, Key::K, Key::V, Key::Q, Key::Space, Key::Return};
+constexpr std::array kPressedKeys{Key::Escape, Key::Escape, Key::E, Key::E,     Key::E,     Key::R,
+                                  Key::F,      Key::C,      Key::P, Key::O,     Key::B,     Key::J,
+                                  Key::K,      Key::V,      Key::Q, Key::Space, Key::Return};
 constexpr std::array kHeldKeys{Key::W, Key::W, Key::A, Key::S,   Key::D,         Key::Z,
                                Key::X, Key::E, Key::R, Key::Tab, Key::LeftShift, Key::MouseRight};
 
@@ -60,7 +61,8 @@ std::vector<Ref<Object>> things_to_visit() {
     for (const auto& root : root_objects()) {
         for (const Ref<Collider>& collider : root->get_all_in_children<Collider>()) {
             Object& object = collider->object();
-            if (object.shown() && (object.layer() == interactable || collider->is_trigger())) things.emplace_back(&object);
+            if (object.shown() && (object.layer() == interactable || collider->is_trigger()))
+                things.emplace_back(&object);
         }
     }
     return things;
@@ -82,7 +84,8 @@ void Monkey::play(int frames) {
         spent += test_.frames_run() - before;
     }
     let_go();
-    for (const auto& [scene, spent] : frames_by_scene) std::cout << "monkey: " << spent << " frames in " << scene << std::endl;
+    for (const auto& [scene, spent] : frames_by_scene)
+        std::cout << "monkey: " << spent << " frames in " << scene << std::endl;
 }
 
 void Monkey::go_home() {
@@ -112,11 +115,20 @@ void Monkey::go_home() {
 
 void Monkey::make_move() {
     static constexpr Move kMoves[]{
-        {120, &Monkey::tap_button},     {25, &Monkey::tap_anywhere},    {15, &Monkey::tap_two_buttons},
-        {50, &Monkey::drag},            {10, &Monkey::toggle_finger},   {70, &Monkey::press_key},
-        {50, &Monkey::toggle_key},      {20, &Monkey::move_mouse},      {90, &Monkey::visit_something},
-        {20, &Monkey::play_pad},        {8, &Monkey::leave_and_return}, {3, &Monkey::change_network},
-        {40, &Monkey::idle},            {1, &Monkey::draw},
+        {120, &Monkey::tap_button},
+        {25, &Monkey::tap_anywhere},
+        {15, &Monkey::tap_two_buttons},
+        {50, &Monkey::drag},
+        {10, &Monkey::toggle_finger},
+        {70, &Monkey::press_key},
+        {50, &Monkey::toggle_key},
+        {20, &Monkey::move_mouse},
+        {90, &Monkey::visit_something},
+        {20, &Monkey::play_pad},
+        {8, &Monkey::leave_and_return},
+        {3, &Monkey::change_network},
+        {40, &Monkey::idle},
+        {1, &Monkey::draw},
     };
     // Otherwise the run would depend on the machine's speed.
     workers().wait_until_idle();
@@ -173,7 +185,8 @@ void Monkey::drag() {
     note(fmt::format("drag from {},{} to {},{}", from.x, from.y, to.x, to.y));
     touch(kFirstFinger, TouchPhase::Began, from);
     for (int step = 1; step <= steps; ++step) {
-        touch(kFirstFinger, TouchPhase::Moved, glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        touch(kFirstFinger, TouchPhase::Moved,
+              glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
     touch(kFirstFinger, TouchPhase::Ended, to);
 }
@@ -200,7 +213,8 @@ void Monkey::press_key() {
 
 void Monkey::toggle_key() {
     const Key key = any_of(kHeldKeys);
-    attempt(fmt::format("{} {}", input().held(key) ? "release" : "hold", kEnumNames<Key>[static_cast<std::size_t>(key)]));
+    attempt(
+        fmt::format("{} {}", input().held(key) ? "release" : "hold", kEnumNames<Key>[static_cast<std::size_t>(key)]));
 }
 
 void Monkey::move_mouse() {
@@ -225,7 +239,8 @@ void Monkey::visit_something() {
 }
 
 void Monkey::play_pad() {
-    if (const Ref<Object> keys = find("Pad/Case/Keys")) attempt(fmt::format("dial \"{}\"", keys->parent()->parent()->path()));
+    if (const Ref<Object> keys = find("Pad/Case/Keys"))
+        attempt(fmt::format("dial \"{}\"", keys->parent()->parent()->path()));
 }
 
 void Monkey::leave_and_return() {
@@ -261,7 +276,9 @@ void Monkey::touch(int finger, TouchPhase phase, Vec2 point) {
     test_.frame();
 }
 
-Vec2 Monkey::any_point() { return glm::floor(Vec2{random_.number(0, screen_size().x), random_.number(0, screen_size().y)}); }
+Vec2 Monkey::any_point() {
+    return glm::floor(Vec2{random_.number(0, screen_size().x), random_.number(0, screen_size().y)});
+}
 
 void Monkey::attempt(const std::string& line) {
     note(line);

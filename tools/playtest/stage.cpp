@@ -67,7 +67,8 @@ Slot Stage::field(const std::string& member, bool may_append) const {
     if (!field) throw Failure(fmt::format("unknown field '{}' of {}", name, owner.type().name()));
     const Slot slot = field->in(&owner);
     if (bracket == std::string::npos) return slot;
-    return slot.type->element(slot.value, Words(name.substr(bracket + 1, name.size() - bracket - 2)).integer(), may_append);
+    return slot.type->element(slot.value, Words(name.substr(bracket + 1, name.size() - bracket - 2)).integer(),
+                              may_append);
 }
 
 Object& Stage::spawn_waiting(const std::string& name) { return *waiting_.emplace_back(Object::make(name)); }

@@ -20,7 +20,8 @@ Color read_hex_color(const Data& data) {
     const std::string& text = data.text();
     const char* end = text.data() + text.size();
     std::uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(&text[1], end, bits, 16).ptr != end) {
         data.fail(fmt::format("expected a colour, found '{}'", text));
     }
     if (text.size() == 7) bits = bits << 8 | 0xFF;

@@ -21,7 +21,8 @@ Routine call_repeatedly(Component& owner, const Operation& operation, float dela
 }
 
 auto tasks_named(Task::Kind kind, std::string_view name) {
-    return [=](const std::shared_ptr<Task>& task) { return task->kind == kind && (name.empty() || task->name == name); };
+    return
+        [=](const std::shared_ptr<Task>& task) { return task->kind == kind && (name.empty() || task->name == name); };
 }
 
 template <class Test>

@@ -38,7 +38,8 @@ private:
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& value) override {
         add(node_at(mark, Data::Kind::Nothing).with_text(value));
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
         open(node_at(mark, Data::Kind::List));
     }
     void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
@@ -130,7 +131,8 @@ int Data::integer() const { return parse_number<int>(*this, "a whole number"); }
 double Data::number() const { return parse_number<double>(*this, "a number"); }
 
 const std::vector<Data>& Data::children_of(Kind kind, std::string_view expected) const {
-    if (kind_ != kind && !is_nothing()) fail(fmt::format("expected {} for '{}'", expected, key_.empty() ? text_ : key_));
+    if (kind_ != kind && !is_nothing())
+        fail(fmt::format("expected {} for '{}'", expected, key_.empty() ? text_ : key_));
     return children_;
 }
 

@@ -11,7 +11,8 @@ namespace nw::log {
 namespace {
 
 constexpr std::size_t kMaxFileSize = 1 << 20;
-constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::warn, spdlog::level::err};
+constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::warn,
+                             spdlog::level::err};
 
 struct Outlets {
     Outlets() {
@@ -43,7 +44,8 @@ void write(Level level, std::string_view line) {
 bool copy_to_file(const std::filesystem::path& file) {
     const std::scoped_lock hold(outlets().lock);
     try {
-        outlets().logger.sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileSize, 1));
+        outlets().logger.sinks().push_back(
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileSize, 1));
         return true;
     } catch (const spdlog::spdlog_ex&) {
         return false;

@@ -155,9 +155,9 @@ private:
 };
 
 /// A plain struct with a `describe` is written in scenes as a map of its fields.
-template <class T>
+template <class T>  // clang-format off
 requires(!std::derived_from<T, Component> && requires(Schema<T>& schema) { T::describe(schema); })
-struct Codec<T> {
+struct Codec<T> {  // clang-format on
     static const TypeInfo& info() {
         static const TypeInfo described = [] {
             TypeInfo type(type_name<T>());

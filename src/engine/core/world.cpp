@@ -192,7 +192,9 @@ void World::destroy_roots(const std::function<bool(const Object&)>& chosen) {
 void World::remove_later(Entity& target, float delay) { removals_.push_back({&target, time_.now + delay}); }
 
 void World::run_removals() {
-    const auto is_due = [this](const Removal& removal) { return !removal.target || removal.due <= time_.now + kStepSlack; };
+    const auto is_due = [this](const Removal& removal) {
+        return !removal.target || removal.due <= time_.now + kStepSlack;
+    };
     while (std::ranges::any_of(removals_, is_due)) {
         for (const Removal& removal : std::exchange(removals_, {})) {
             if (!is_due(removal)) {
@@ -209,7 +211,8 @@ void World::run_removals() {
 void World::free_buried() {
     if (!std::exchange(ticks_changed_, false) && buried_.empty()) return;
     for (std::uint8_t tick = 0; tick < Component::kTickCount; ++tick) {
-        std::erase_if(ticking_[tick], [&](const Component* c) { return !c->wants(static_cast<Component::Tick>(tick)); });
+        std::erase_if(ticking_[tick],
+                      [&](const Component* c) { return !c->wants(static_cast<Component::Tick>(tick)); });
     }
     buried_.clear();
 }

@@ -45,7 +45,7 @@ struct BodyProxy {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rigid;  ///< Null while the body is not simulated.
     Vec3 centre_of_mass{0};              ///< Along the object's axes.
-    float thickness = 0;  ///< Half of its least extent.
+    float thickness = 0;                 ///< Half of its least extent.
     Vec3 force{0};
     std::optional<Vec3> goal;
     BodyPose pose;

@@ -86,7 +86,8 @@ public:
     void fill(Object& object, const Data& written) {
         for (const Data& entry : written.entries()) blaming(entry, [&] { set_property(object, entry); });
         for (const Data& entry : written.entries()) {
-            if (const TypeInfo* type = component_class(entry)) blaming(entry, [&] { add_component(object, *type, entry); });
+            if (const TypeInfo* type = component_class(entry))
+                blaming(entry, [&] { add_component(object, *type, entry); });
         }
         if (const Data* children = written.find("children")) add_children(object, *children);
     }

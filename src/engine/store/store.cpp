@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 /// Returns the new name, which no earlier damaged file has.
 fs::path set_aside(const fs::path& file) {
     fs::path aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (int number = 1; aside.empty() || exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
     fs::rename(file, aside);
     std::error_code no_journal;
     fs::rename(file.string() + "-wal", aside.string() + "-wal", no_journal);
@@ -37,7 +38,7 @@ std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& 
     }
     values.clear();
     log::notice("{} is damaged. It is kept as {}, and the game starts with its defaults.", file.string(),
-                 set_aside(file).filename().string());
+                set_aside(file).filename().string());
     return std::make_unique<StoreFile>(file, values);
 }
 

@@ -85,9 +85,7 @@ bool Button::key_struck() {
     return struck && object_at(screen_rect().centre()) == &object();
 }
 
-void Button::on_enable() {
-    shown_frame_ = game_time().frame;
-}
+void Button::on_enable() { shown_frame_ = game_time().frame; }
 
 void Button::on_disable() { press_look_ = hover_look_ = 0; }
 

@@ -19,7 +19,7 @@ public:
     Event on_press;
     Event on_release;
     Event on_hover;
-    Sound sound;        ///< Of a click.
+    Sound sound;                   ///< Of a click.
     Asset<Texture> hover_texture;  ///< Fades in over `texture` under the mouse or a finger.
     Color pressed_tint{0.72F, 0.66F, 0.62F, 1};
     Color disabled_tint{0.6F, 0.6F, 0.6F, 0.55F};

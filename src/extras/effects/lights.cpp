@@ -52,7 +52,8 @@ bool Ulv_LightBlinkTrigger::haunted() const {
 
 void Sov_Trul_Lighting::describe(Schema<Sov_Trul_Lighting>& schema) {
     schema.add(MEMBERS(lighting, flashFlg, flashTimer, revOnTime, lightKeepFlg, keepOnTime, keepTime));
-    schema.add(MEMBERS(flashingFlg, lightOffFlg, minLight, maxLight, flashingOff, flashingOffPower, flashingOffIntensity));
+    schema.add(
+        MEMBERS(flashingFlg, lightOffFlg, minLight, maxLight, flashingOff, flashingOffPower, flashingOffIntensity));
 }
 
 void Sov_Trul_Lighting::on_start() {

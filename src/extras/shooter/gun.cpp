@@ -109,7 +109,8 @@ void Druv_Shooting::wound(const RayHit& hit) {
     sounds().play_one_shot(random_of(BloodHits), kBloodVolume);
     DelayHurt += delta_time();
     if (DelayHurt >= kHurtInterval) {
-        if (!ghost.BigZombie) ghost.sibling<AudioSource>()->play_one_shot(ghost.ZombieHurts[random_int(0, kHurtSounds)]);
+        if (!ghost.BigZombie)
+            ghost.sibling<AudioSource>()->play_one_shot(ghost.ZombieHurts[random_int(0, kHurtSounds)]);
         DelayHurt = 0;
     }
     ghost.life -= kShotDamage;

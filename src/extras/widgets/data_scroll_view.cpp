@@ -6,7 +6,8 @@ namespace nw {
 
 void UIScrollviewExtension::describe(Schema<UIScrollviewExtension>& schema) {
     schema.inherit<ui::ScrollView>();
-    schema.add(MEMBERS(gridEx, itemCenterOffset, size, _dataCnt, _maxPerLine, _lineCnt, useEmptyBox, _goTopLeft, _goBottomRight));
+    schema.add(MEMBERS(gridEx, itemCenterOffset, size, _dataCnt, _maxPerLine, _lineCnt, useEmptyBox, _goTopLeft,
+                       _goBottomRight));
     schema.add(MEMBERS(set_dataCnt));
 }
 

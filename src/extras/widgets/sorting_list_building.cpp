@@ -54,12 +54,14 @@ void UISortingList::CreateDropList() {
 
     if (itemWidth < 1) itemWidth = static_cast<int>(own_bounds(parent).width + kRoundingSlack);
     if (itemHeight < 1) itemHeight = fontSize + kRoomAroundFont;
-    const Measures measures{{itemWidth, itemHeight}, glm::max(glm::floor(marginBG), 0.0F), glm::abs(glm::floor(padding))};
+    const Measures measures{
+        {itemWidth, itemHeight}, glm::max(glm::floor(marginBG), 0.0F), glm::abs(glm::floor(padding))};
     const Vec2 whole = measures.row() * Vec2(1, stringList.count());
 
     Object& root = add_widget<ui::Widget>(*goChild, "root", kBackgroundDepth, ui::kTopLeft, whole).object();
     if (atlasBG) {
-        dress(add_widget<ui::Image>(root, "Background", kBackgroundDepth, ui::kTopLeft, whole), *atlasBG, backgroundSprite, backgroundColor);
+        dress(add_widget<ui::Image>(root, "Background", kBackgroundDepth, ui::kTopLeft, whole), *atlasBG,
+              backgroundSprite, backgroundColor);
     }
     dropListLabels.clear();
     for (int i = 0; i < stringList.count(); ++i) add_item(root, i, measures);
@@ -81,13 +83,15 @@ void UISortingList::add_item(Object& root, int index, const Measures& measures) 
     item.set_local_position({inset.x, -(inset.y + static_cast<float>(index) * measures.row().y), 0});
 
     const Vec2 label_position{0, measures.padding.y - std::floor(measures.item.y / 2)};
-    auto& label = add_widget<ui::Label>(item, "Label_" + number, kLabelDepth, ui::kLeft, measures.content(), label_position);
+    auto& label =
+        add_widget<ui::Label>(item, "Label_" + number, kLabelDepth, ui::kLeft, measures.content(), label_position);
     style(label);
     SetLabel(stringList[index], &label);
     dropListLabels.emplace_back(&label);
 
     if (atlasItem) {
-        dress(add_widget<ui::Image>(item, "Sprite", kItemDepth, ui::kTopLeft, measures.content()), *atlasItem, itemSprite, itemColor);
+        dress(add_widget<ui::Image>(item, "Sprite", kItemDepth, ui::kTopLeft, measures.content()), *atlasItem,
+              itemSprite, itemColor);
     }
 
     label.touch_margin = measures.padding;
@@ -108,7 +112,8 @@ void UISortingList::style(ui::Label& label) const {
 }
 
 void UISortingList::add_highlight(Object& root, const Measures& measures) {
-    const Vec2 size = glm::clamp(measures.item + 2.0F * glm::floor(marginHighlight), measures.content(), measures.row());
+    const Vec2 size =
+        glm::clamp(measures.item + 2.0F * glm::floor(marginHighlight), measures.content(), measures.row());
     sprHighlight = &add_widget<ui::Image>(root, "HighLight", kHighlightDepth, ui::kCentre, size);
     dress(*sprHighlight, *atlasHighlight, highlightSprite, highlightColor);
     sprHighlight->object().hide();

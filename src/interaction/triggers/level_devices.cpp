@@ -11,7 +11,8 @@ void TagPassColider::on_collision_enter(const Collision& collision) {
 }
 
 void TagPassColider::on_collision_exit(const Collision& collision) {
-    if (collision.other.has_tag("Player") || collision.other.has_tag("Enemy")) sibling<BoxCollider>()->set_trigger(true);
+    if (collision.other.has_tag("Player") || collision.other.has_tag("Enemy"))
+        sibling<BoxCollider>()->set_trigger(true);
 }
 
 void Teleporter::describe(Schema<Teleporter>& schema) { schema.add(MEMBERS(destination, teleported)); }

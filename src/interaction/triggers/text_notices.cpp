@@ -50,7 +50,8 @@ Routine TextNotice::Text_StartDelay_Wait() {
 Routine TextNotice::end_after(float delay) {
     co_await seconds(delay);
     set_label_shown(false);
-    stop_all_routines();  // A timer due later in this very frame would show the line again, with nobody left to hide it.
+    stop_all_routines();  // A timer due later in this very frame would show the line again, with nobody left to hide
+                          // it.
     object().destroy();
 }
 

@@ -24,8 +24,9 @@ protected:
 
     Animation& build(const std::string& clips) {
         write_asset("clips.yaml", clips);
-        load("Thing: {position: [1, 0, 0], rotation: [0, 90, 0], Lamp: {}, Animation: {clips: clips.yaml},"
-             "        children: {Knob: {}}}");
+        load(
+            "Thing: {position: [1, 0, 0], rotation: [0, 90, 0], Lamp: {}, Animation: {clips: clips.yaml},"
+            "        children: {Knob: {}}}");
         return on<Animation>("Thing");
     }
 
@@ -67,13 +68,13 @@ TEST_F(AnimationTest, WrapsAndRunsEventsInBothDirections) {
         std::vector<int> chimes;
     };
     const Case cases[]{
-        {Wrap::Once, 1, 10, false, {0, 5, 10}},          {Wrap::Once, -1, 0, false, {10, 5, 0}},
-        {Wrap::Hold, 2, 10, true, {0, 5, 10}},           {Wrap::Loop, 1, 3, true, {0, 5, 0, 10}},
-        {Wrap::PingPong, 1, 7, true, {0, 5, 10}},        {Wrap::Loop, -0.5F, 3.5F, true, {0, 5}},
+        {Wrap::Once, 1, 10, false, {0, 5, 10}},   {Wrap::Once, -1, 0, false, {10, 5, 0}},
+        {Wrap::Hold, 2, 10, true, {0, 5, 10}},    {Wrap::Loop, 1, 3, true, {0, 5, 0, 10}},
+        {Wrap::PingPong, 1, 7, true, {0, 5, 10}}, {Wrap::Loop, -0.5F, 3.5F, true, {0, 5}},
     };
     for (const Case& each : cases) {
-        Animation& animation = build(
-            "Rise: {ease: Linear, Lamp.glow: {0: 0, 1: 10}, events: {0: Chime 0, 0.5: Chime 5, 1: [Chime 10]}}");
+        Animation& animation =
+            build("Rise: {ease: Linear, Lamp.glow: {0: 0, 1: 10}, events: {0: Chime 0, 0.5: Chime 5, 1: [Chime 10]}}");
         animation.state("Rise").wrap = each.wrap;
         animation.state("Rise").speed = each.speed;
         animation.play("Rise");

@@ -53,7 +53,8 @@ TEST_F(Lifecycle, LastHandlersMayDestroyTheirOwnAncestors) {
     object("A").destroy_now();
     short_frame();
     EXPECT_FALSE(find("Parent"));
-    for (const char* note : {"A.destroy", "B.destroy", "Parent.destroy"}) EXPECT_EQ(std::ranges::count(Probe::notes, note), 1) << note;
+    for (const char* note : {"A.destroy", "B.destroy", "Parent.destroy"})
+        EXPECT_EQ(std::ranges::count(Probe::notes, note), 1) << note;
 }
 
 TEST_F(Lifecycle, AFaultIsLoggedAndTheNextHandlerRuns) {

@@ -26,7 +26,9 @@ public:
     List<Ref<Probe>> partners;
     Event on_poke;
 
-    static void describe(Schema<Probe>& schema) { schema.add(MEMBERS(number, mood, target, partners, on_poke, Poke, Add, Steps)); }
+    static void describe(Schema<Probe>& schema) {
+        schema.add(MEMBERS(number, mood, target, partners, on_poke, Poke, Add, Steps));
+    }
 
     void Poke() { note("poke"); }
     void Add(int amount) { number += amount; }

@@ -75,7 +75,9 @@ TEST_F(SceneFiles, ABackgroundLoadRestsUntilItIsAllowed) {
 
 TEST_F(SceneFiles, ReleasingDropsOnlyWhatNothingRefersTo) {
     struct Text {
-        static std::shared_ptr<Text> load(const std::string& path) { return std::make_shared<Text>(resources().read(path)); }
+        static std::shared_ptr<Text> load(const std::string& path) {
+            return std::make_shared<Text>(resources().read(path));
+        }
         std::string content;
     };
     write_asset("note.txt", "old");

@@ -155,7 +155,8 @@ TEST_P(CharacterTest, ReportsTheWallsItTouches) {
     walk({0, 0, 2}, 1);
     EXPECT_THAT(on<TouchRecorder>("Player").last_normal, IsAt(Vec3(0, 0, -1), 0.01));
     walk({0, 0, -2}, 1);
-    EXPECT_THAT(TouchRecorder::heard(), testing::ElementsAre("Player hit Floor", "Player hit Wall", "Player left Wall"));
+    EXPECT_THAT(TouchRecorder::heard(),
+                testing::ElementsAre("Player hit Floor", "Player hit Wall", "Player left Wall"));
 }
 
 TEST_P(CharacterTest, IsStoppedByAMesh) {

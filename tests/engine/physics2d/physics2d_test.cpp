@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(Physics2DTest, ABodyLandsJumpsAndFallsThroughAsATrigger) {
-    build("Hero: {position: [0, 2, 3], BoxCollider2D: {}, TouchRecorder: {},"
-          "       Rigidbody2D: {mass: 2, gravity_scale: 3, freeze_rotation: true}}");
+    build(
+        "Hero: {position: [0, 2, 3], BoxCollider2D: {}, TouchRecorder: {},"
+        "       Rigidbody2D: {mass: 2, gravity_scale: 3, freeze_rotation: true}}");
     fixed_steps(50);
     EXPECT_THAT(object("Hero").position(), IsAt(Vec3(0, 0.5, 3), 0.02));
     EXPECT_THAT(TouchRecorder::heard(), ElementsAre("Hero hit Ground"));

@@ -83,7 +83,8 @@ TEST_F(Tweens, WaitRunAndStopEvenWhileTheGameIsPaused) {
 }
 
 TEST_F(Tweens, RepeatAsTheirStyleSays) {
-    show(R"(Loop: {TweenAlpha: {style: Loop}}, Swing: {TweenAlpha: {style: PingPong}}, Again: {TweenAlpha: {replay: true}})");
+    show(
+        R"(Loop: {TweenAlpha: {style: Loop}}, Swing: {TweenAlpha: {style: PingPong}}, Again: {TweenAlpha: {replay: true}})");
     const auto alpha = [&](const char* name) { return on<CanvasGroup>(name).alpha; };
     wait(1.25F);
     EXPECT_NEAR(alpha("Loop"), 0.25, 0.03);

@@ -148,7 +148,8 @@ TEST_F(Touches, ASliderFollowsTheFingerWithinItsRange) {
 }
 
 TEST_F(Touches, AnInputBoxTakesTypingOnlyWhileSelected) {
-    show(R"(Done: {active: false}, Box: {InputBox: {size: [300, 40], max_length: 4, on_submit: "Done:show"}, Label: {}})");
+    show(
+        R"(Done: {active: false}, Box: {InputBox: {size: [300, 40], max_length: 4, on_submit: "Done:show"}, Label: {}})");
     input().push(TextEvent{"lost"});
     play("frames 1 \n tap Box");
     input().push(TextEvent{"Mi미라!"});

@@ -3,6 +3,7 @@
 #include "engine/animation/animation.hpp"
 #include "engine/core/schema.hpp"
 #include "engine/ui/label.hpp"
+#include "frontend/stored_values.hpp"
 
 namespace nw {
 
@@ -11,6 +12,13 @@ void GameObjControll::describe(Schema<GameObjControll>& schema) {
 }
 
 void MainMenuHelper::describe(Schema<MainMenuHelper>& schema) { schema.add(MEMBERS(Helper, ShowHelper, HideHelper)); }
+
+void BrightnessMarks::describe(Schema<BrightnessMarks>& schema) { schema.add(MEMBERS(marks)); }
+
+void BrightnessMarks::on_enable() {
+    const int level = stored_brightness();
+    for (int i = 0; i < static_cast<int>(marks.size()); ++i) marks[i]->set_active(i + 1 == level);
+}
 
 void ButtonPlayAnimation::describe(Schema<ButtonPlayAnimation>& schema) { schema.add(MEMBERS(button)); }
 

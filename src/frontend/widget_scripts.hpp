@@ -36,6 +36,18 @@ private:
     void on_start() override { HideHelper(); }
 };
 
+/// Marks the stored brightness among a row of choices whenever the row is shown, so that a notice opens with the
+/// current level marked. The marks are listed from the darkest level up.
+class BrightnessMarks : public Component {
+public:
+    List<Ref<Object>> marks;
+
+    static void describe(Schema<BrightnessMarks>& schema);
+
+private:
+    void on_enable() override;
+};
+
 /// Plays an animation whenever its object's widget is pressed or released.
 class ButtonPlayAnimation : public Component, public ui::PointerHandler {
 public:

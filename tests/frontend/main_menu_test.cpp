@@ -138,6 +138,16 @@ TEST_F(MainMenu, EachFlagStoresItsCodeAndIsMarkedAlone) {
     }
 }
 
+TEST_F(MainMenu, TheBrightnessNoticeOpensWithTheStoredLevelMarked) {
+    for (const auto& [stored, marked] : {std::pair{2, "Dim"}, {3, "Bright"}, {7, "Dark"}}) {
+        store().set_int("Wyn_Brightness", stored);
+        play("scene 01_MenuScene \n wait 0.3 \n expect shown Notice_Brightness");
+        for (const char* level : {"Dark", "Dim", "Bright"}) {
+            EXPECT_EQ(object(fmt::format("Levels/{}/Mark", level)).active(), level == std::string(marked)) << level;
+        }
+    }
+}
+
 TEST_F(MainMenu, TouchEffectsRemoveThemselves) {
     open_menu();
     tap_at({700, 400});

@@ -28,29 +28,35 @@ bool starts_video(const ogg_page& page) {
            std::string_view(reinterpret_cast<const char*>(page.body), page.body_len).starts_with(kSignature);
 }
 
-/// The packets of the file's first video stream: its headers, then the frames.
-std::vector<Packet> video_packets(const std::vector<std::uint8_t>& bytes) {
+struct VideoPackets {
+    std::vector<Packet> packets;  ///< The headers, then the frames.
+    bool ended = false;           ///< The stream's last page was found.
+};
+
+/// The packets of the file's first video stream.
+VideoPackets video_packets(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return {};
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     std::memcpy(ogg_sync_buffer(&sync, std::ssize(bytes)), bytes.data(), bytes.size());
     ogg_sync_wrote(&sync, std::ssize(bytes));
 
-    std::vector<Packet> packets;
+    VideoPackets video;
     std::optional<ogg_stream_state> stream;
     ogg_page page;
     while (const int status = ogg_sync_pageout(&sync, &page)) {
         if (status < 0) continue;
         if (!stream && starts_video(page)) ogg_stream_init(&stream.emplace(), ogg_page_serialno(&page));
         if (!stream || ogg_stream_pagein(&*stream, &page) != 0) continue;
+        video.ended |= ogg_page_eos(&page) != 0;
         ogg_packet packet;
         while (const int found = ogg_stream_packetout(&*stream, &packet)) {
-            if (found > 0) packets.push_back({{packet.packet, packet.packet + packet.bytes}, packet.granulepos});
+            if (found > 0) video.packets.push_back({{packet.packet, packet.packet + packet.bytes}, packet.granulepos});
         }
     }
     if (stream) ogg_stream_clear(&*stream);
     ogg_sync_clear(&sync);
-    return packets;
+    return video;
 }
 
 /// Studio-range BT.601, in 8.8 fixed point.
@@ -65,6 +71,7 @@ Pixel to_pixel(int y, int cb, int cr) {
 struct TheoraStream::State {
     std::vector<Packet> packets;
     std::size_t next = kHeaderPackets;
+    bool cut_short = false;
     th_info info;
     th_setup_info* setup = nullptr;
     th_dec_ctx* decoder = nullptr;
@@ -111,13 +118,17 @@ struct TheoraStream::State {
 };
 
 TheoraStream::TheoraStream(const std::filesystem::path& file) : state_(std::make_unique<State>()) {
-    state_->packets = video_packets(read_file_bytes(file));
+    VideoPackets video = video_packets(read_file_bytes(file));
+    state_->packets = std::move(video.packets);
+    state_->cut_short = !video.ended;
     if (state_->read_headers()) state_->decoder = th_decode_alloc(&state_->info, state_->setup);
     if (!state_->decoder) throw std::runtime_error(file.string() + ": not a playable Theora video");
     state_->number_frames();
 }
 
 TheoraStream::~TheoraStream() = default;
+
+bool TheoraStream::cut_short() const { return state_->cut_short; }
 
 double TheoraStream::duration() const {
     return static_cast<double>(state_->packets.back().frame + 1) / state_->frame_rate();

@@ -14,6 +14,8 @@ public:
     explicit TheoraStream(const std::filesystem::path& file);
     ~TheoraStream();
 
+    /// The file ends before the video does, as a file that was not copied whole. It plays to where it breaks off.
+    bool cut_short() const;
     double duration() const;
 
     /// Decodes on to that time. True when the picture has changed.

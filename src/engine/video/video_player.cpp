@@ -47,6 +47,7 @@ void VideoPlayer::stop() {
 void VideoPlayer::open() {
     try {
         stream_ = std::make_unique<TheoraStream>(resources().locate(file));
+        if (stream_->cut_short()) log::notice("The video {} is cut short: it plays only to where it breaks off", file);
     } catch (const std::runtime_error& error) {
         log::notice("The video cannot be played: {}", error.what());
     }

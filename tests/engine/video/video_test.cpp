@@ -34,6 +34,7 @@ TEST_F(Video, PlaysByTheClockAndEndsOnce) {
     EXPECT_EQ(ends_, 0);
     wait(1);
     EXPECT_EQ(ends_, 1);
+    EXPECT_FALSE(logged("cut short"));
 
     film.play();
     EXPECT_EQ(centre(), "r");
@@ -54,6 +55,19 @@ TEST_F(Video, OneThatCannotBePlayedSaysWhyAndEnds) {
         EXPECT_EQ(ends_, 1) << file;
         EXPECT_TRUE(logged(file));
     }
+}
+
+TEST_F(Video, OneCutShortSaysSoAndEndsWhereItBreaksOff) {
+    const std::string whole = resources().read("media/red_then_blue.ogv");
+    write_asset("short.ogv", whole.substr(0, whole.size() - 100));
+    player("short.ogv").play();
+    EXPECT_TRUE(logged("short.ogv is cut short"));
+    wait(0.2F);
+    EXPECT_EQ(centre(), "r");
+    EXPECT_EQ(ends_, 0);
+    wait(1);
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(centre(), "r") << "the last picture stays";
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ void make_image_folders() {
     fs::create_directories(cache_folder() + "Image_Landscape");
 }
 
+/// The catalogue that the game comes with, made current. A damaged one is not copied, and the player is told.
+std::string read_seed() {
+    try {
+        std::string seed = VyrUtil::LoadResourceTextfile(VyrUtil::JSON_FILE);
+        FBApp::curfeaturedJson.set(FeaturedJson::parse(seed));
+        return seed;
+    } catch (const std::exception& failure) {
+        log::notice("The promotions in {}{} cannot be read, and none are shown until they are downloaded: {}",
+                    VyrUtil::VYR_PATH, VyrUtil::JSON_FILE, failure.what());
+        throw;
+    }
+}
+
 void keep_under_own_name(const std::shared_ptr<const CardImage>& image) {
     FBApp::curTexture.push_back({image->name + kPng, image});
 }
@@ -60,9 +73,7 @@ void VyrUtil::SaveSetting() {
 void VyrUtil::CopyVyrDireectory() {
     copy_succeeded_ = attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", [] {
         fs::create_directories(cache_folder());
-        const std::string seed = LoadResourceTextfile(JSON_FILE);
-        SaveJsonFile(catalogue_file(), seed);
-        FBApp::curfeaturedJson.set(FeaturedJson::parse(seed));
+        SaveJsonFile(catalogue_file(), read_seed());
         log::warning(" FBApp.curfeaturedJson.VERCODE        {}", FBApp::curfeaturedJson->VERCODE);
         make_image_folders();
     });

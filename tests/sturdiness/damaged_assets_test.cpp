@@ -39,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(EachKind, DamagedAsset,
                              return name;
                          });
 
-TEST_F(Installation, TheGameStartsWithoutItsLogoAndPromotions) {
+TEST_F(Installation, TheGameStartsWithoutItsLogoAndPromotionsAndSaysWhy) {
     const std::filesystem::path assets = link_assets();
     for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "cut in half");
         start_afresh();
         for (const auto& file : {assets / "video/logo.ogv", assets / "Vyr/Ver_Json.json"}) {
             const std::string whole = read_file(file);
@@ -50,7 +51,7 @@ TEST_F(Installation, TheGameStartsWithoutItsLogoAndPromotions) {
         }
         const Process::Outcome outcome = play(kToTheMenu, {"--assets", assets}).finish();
         EXPECT_EQ(outcome.status, 0) << outcome.output;
-        EXPECT_THAT(outcome.output, HasSubstr(missing ? "logo.ogv" : ""));
+        EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("logo.ogv"), HasSubstr("Vyr/Ver_Json.json")));
     }
 }
 

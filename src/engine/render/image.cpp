@@ -23,12 +23,27 @@ bool starts_with(std::span<const std::uint8_t> bytes, std::string_view signature
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).starts_with(signature);
 }
 
+/// stb makes room for a chunk once it has read its head, so a few bytes that claim a long chunk would cost gigabytes.
+bool chunks_fit(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignature = 8, kHead = 8, kChecksum = 4;  // the head holds the length and the type
+    for (std::size_t at = kSignature; at + kHead <= bytes.size();) {
+        const std::size_t left = bytes.size() - at - kHead;
+        const std::uint32_t length =
+            std::uint32_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+        if (left < kChecksum || length > left - kChecksum) return false;
+        if (starts_with(bytes.subspan(at + 4), "IEND")) break;
+        at += kHead + length + kChecksum;
+    }
+    return true;
+}
+
 Image decode_png(std::span<const std::uint8_t> bytes) {
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
         throw std::runtime_error("broken image header");
     }
+    if (!chunks_fit(bytes)) throw std::runtime_error("broken image: a chunk is longer than the file");
     Image::check_size(width, height);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
         stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);

@@ -42,13 +42,20 @@ struct Display::Drawing {
     void follow_scene() {
         if (graphics().cameras.empty() || (staged_for && staged_quality == quality())) return;
         const Staging wanted{plan_lights(root_objects())};
-        const bool prepared = staged_for ? staging == wanted : take_prepared(wanted);
+        const bool scene_changed = !staged_for;
+        const bool prepared = scene_changed ? take_prepared(wanted) : staging == wanted;
         staged_for = graphics().cameras.front();
         staged_quality = quality();
         staging = wanted;
-        if (prepared) return;
-        Rehearsal rehearsal(root_objects(), staging.lights);
-        rehearse(rehearsal, gl::Deadline::max());
+        if (prepared && !scene_changed) return;
+        // A scene that was prepared began its count of programs with its rehearsal.
+        if (!prepared && scene_changed) pipeline.start_counting_programs();
+        if (!prepared) {
+            Rehearsal rehearsal(root_objects(), staging.lights);
+            rehearse(rehearsal, gl::Deadline::max());
+        }
+        // What only the scene before needed goes with it.
+        if (scene_changed) pipeline.drop_uncounted_programs();
         gl::return_freed_memory();
     }
 
@@ -83,7 +90,10 @@ bool Display::prepare(const std::shared_ptr<Object>& scene) {
     std::optional<ComingScene>& coming = drawing_->coming;
     // One at a time: a second scene on its way in pays at its first picture.
     if (coming && !coming->holder.expired() && coming->holder.lock() != scene) return true;
-    if (!coming || coming->holder.expired()) coming.emplace(scene);
+    if (!coming || coming->holder.expired()) {
+        coming.emplace(scene);
+        drawing_->pipeline.start_counting_programs();
+    }
     drawing_->rehearse(coming->rehearsal, deadline);
     return coming->rehearsal.done();
 }

@@ -33,6 +33,8 @@ struct FilmLook {
 struct DrawStatistics {
     int draw_calls = 0;
     int triangles = 0;
+    int programs = 0;           ///< The scene's shader programs that the driver holds.
+    int programs_compiled = 0;  ///< Of those, the ones that this frame had to compile.
 };
 
 }  // namespace nw

@@ -163,6 +163,30 @@ Wall: {position: [0, 0, 2], MeshRenderer: {material: {unlit: true, texture: text
     EXPECT_GT(at({0, 0, 2}).g, at({0, 0, 2}).r + 100);
 }
 
+// Each scene's shaders take megabytes of the driver, and the next scene's must not be dropped with them.
+TEST_F(Cameras, TheShadersOfAGoneSceneAreDroppedAndThoseOfTheNextAreKept) {
+    write_asset("scenes/Next.yaml", R"(
+Camera: {tag: MainCamera, Camera: }
+Wall: {position: [0, 0, 2], MeshRenderer: {material: {unlit: true}}}
+)");
+    for (const bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "prepared behind the old scene" : "loaded at once");
+        stage(kBrightSquare + "Lit: {position: [1, 0, 5], MeshRenderer: {shape: Quad}}\n");
+        const int before = playtest().display().draw().programs;
+        if (prepared) {
+            scenes().prepare = [&](const auto& scene) { return playtest().display().prepare(scene); };
+            scenes().load_async("Next");
+            play("until 1 scene Next");
+        } else {
+            play("scene Next");
+        }
+        const DrawStatistics first = playtest().display().draw();
+        EXPECT_EQ(first.programs, before - 1);
+        EXPECT_EQ(first.programs_compiled, 0);
+        scenes().prepare = nullptr;
+    }
+}
+
 TEST(Windows, WithoutADisplayOpeningOneFailsInPlainWords) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);

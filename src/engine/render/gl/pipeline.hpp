@@ -15,6 +15,9 @@ public:
 
     /// As `ScenePass::rehearse`.
     std::size_t rehearse(const Frame& frame, Deadline deadline);
+    /// As the `ScenePass` functions of these names.
+    void start_counting_programs() { scene_.start_counting_programs(); }
+    void drop_uncounted_programs() { scene_.drop_uncounted_programs(); }
 
     /// Waits until all drawing is done.
     void finish();

@@ -140,6 +140,7 @@ const Target& ScenePass::draw(const Frame& frame) {
         for (const DrawItem& item : view.items) draw_item(frame, view, item);
     }
     end();
+    statistics_.programs = static_cast<int>(programs_.size());
     return scene_;
 }
 
@@ -246,13 +247,21 @@ void ScenePass::draw_geometry(const DrawItem& item) {
     statistics_.draw_calls += static_cast<int>(item.ranges.size());
 }
 
+ScenePass::CountedProgram::CountedProgram(const SurfaceVariant& variant, int count)
+    : program(kSurfaceVertexShader, kSurfaceFragmentShader, variant.defines()), count(count) {}
+
+void ScenePass::drop_uncounted_programs() {
+    std::erase_if(programs_, [this](const auto& entry) { return entry.second.count != count_; });
+}
+
 Program& ScenePass::use_program(const SurfaceVariant& variant) {
     if (const auto known = programs_.find(variant); known != programs_.end()) {
-        known->second.use();
-        return known->second;
+        known->second.count = count_;
+        known->second.program.use();
+        return known->second.program;
     }
-    Program& program =
-        programs_.try_emplace(variant, kSurfaceVertexShader, kSurfaceFragmentShader, variant.defines()).first->second;
+    Program& program = programs_.try_emplace(variant, variant, count_).first->second.program;
+    ++statistics_.programs_compiled;
     program.use();
     program.set("u_color_map", kColorUnit);
     program.set("u_detail_map", kDetailUnit);

@@ -22,7 +22,19 @@ public:
     /// got through by the deadline, which is at least one.
     std::size_t rehearse(const Frame& frame, Deadline deadline);
 
+    /// Begins a new count of the programs that items are drawn or rehearsed with.
+    void start_counting_programs() { ++count_; }
+    /// Deletes the programs that no item has needed since the count began, which the driver holds megabytes for.
+    void drop_uncounted_programs();
+
 private:
+    struct CountedProgram {
+        explicit CountedProgram(const SurfaceVariant& variant, int count);
+
+        Program program;
+        int count;  ///< The last count that needed it.
+    };
+
     void begin(const Frame& frame);
     void end();
     void draw_shadows(const Frame& frame, const View& view);
@@ -34,7 +46,8 @@ private:
 
     Uploads& uploads_;
     DrawStatistics& statistics_;
-    std::map<SurfaceVariant, Program> programs_;
+    std::map<SurfaceVariant, CountedProgram> programs_;
+    int count_ = 0;
     Target scene_{Target::Kind::ColorAndDepth};
     Target shadow_{Target::Kind::Depth};
     BufferName frame_vertices_;

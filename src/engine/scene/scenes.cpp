@@ -48,17 +48,20 @@ void Scenes::load_now(const std::string& name) {
     SceneLoad load(name);
     load.advance(true);
     if (load.failed()) throw ReportedFault(fmt::format("the scene '{}' could not be loaded", name));
-    activate(name, *load.scene_);
+    activate(name, *load.scene_, true);
 }
 
 void Scenes::load_text(const std::string& name, const std::string& yaml) {
     const auto scene = Object::make("");
     build_objects(*scene, expand_scene(yaml, name));
-    activate(name, *scene);
+    activate(name, *scene, true);
 }
 
 void Scenes::begin_frame() {
-    if (std::exchange(release_due_, false)) resources().release_unused();
+    if (release_frame_ != 0 && game_time().frame >= release_frame_) {
+        release_frame_ = 0;
+        resources().release_unused();
+    }
 
     // Nobody is left to allow a held-back load that only we know of.
     std::erase_if(loads_,
@@ -72,17 +75,18 @@ void Scenes::begin_frame() {
         if (!ready || !load->allow_activation) continue;
         load->stage_ = SceneLoad::Stage::Active;
         load->progress_ = 1;
-        activate(load->name_, *std::exchange(load->scene_, nullptr));
+        activate(load->name_, *std::exchange(load->scene_, nullptr), false);
     }
 }
 
-void Scenes::activate(const std::string& name, Object& scene) {
+void Scenes::activate(const std::string& name, Object& scene, bool between_frames) {
     log::info("scene {}", name);
     current_ = name;
     // A panel that was opened while this scene was loading has stopped time, and goes with the old scene.
     set_time_scale(1);
     world().replace_scene(scene);
-    release_due_ = true;  // Not yet: the old scene's memory, and so its assets, last to the end of this frame.
+    // Not yet: the old scene's memory, and so its assets, last to the end of this frame, or of the next one.
+    release_frame_ = game_time().frame + (between_frames ? 2 : 1);
     scene_loaded.emit(name);
 }
 

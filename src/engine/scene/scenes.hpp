@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,14 +58,16 @@ public:
 
 private:
     void begin_frame() override;
-    void activate(const std::string& name, Object& scene);
+    /// `between_frames` when no frame is running, as for `load_now`.
+    void activate(const std::string& name, Object& scene, bool between_frames);
 
     List<std::string> build_list_;
     std::map<std::string, int, std::less<>> layers_;
     std::string current_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::map<std::string, std::shared_ptr<Object>> templates_;
-    bool release_due_ = false;
+    std::uint64_t release_frame_ =
+        0;  ///< At its start the old scene is gone, and what only it used can go; 0 for none.
 };
 
 inline Scenes& scenes() { return system_of<Scenes>(); }

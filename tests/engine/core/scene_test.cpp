@@ -1,5 +1,6 @@
 #include "engine/core/probe_test.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/render/material.hpp"
 
 namespace nw {
 
@@ -88,6 +89,23 @@ TEST_F(SceneFiles, ReleasingDropsOnlyWhatNothingRefersTo) {
     held = {};
     resources().release_unused();
     EXPECT_EQ(resources().load<Text>("note.txt")->content, "new");
+}
+
+TEST_F(SceneFiles, AChangeReleasesWhatOnlyTheSceneBeforeUsed) {
+    write_asset("scenes/Empty.yaml", "Nothing:");
+    for (const bool between_frames : {true, false}) {
+        SCOPED_TRACE(between_frames ? "between frames" : "in a frame");
+        write_asset("shade.yaml", "{name: Before}");
+        load("Lamp: {MeshRenderer: {material: shade.yaml}}");
+        write_asset("shade.yaml", "{name: After}");
+        if (between_frames) {
+            play("scene Empty");
+        } else {
+            scenes().load("Empty");
+            frames(2);
+        }
+        EXPECT_EQ(resources().load<Material>("shade.yaml")->name, "After");
+    }
 }
 
 }  // namespace nw

@@ -54,6 +54,7 @@ std::string contents_of(const std::filesystem::path& file) {
 
 Process::Process(std::vector<std::string> command, const std::filesystem::path& output) : name_(command.front()) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     id_ = fork();

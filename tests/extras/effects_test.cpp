@@ -148,15 +148,15 @@ using EffectPictures = PictureTest;
 
 TEST_F(EffectPictures, EachMaterialEffectChangesThePicture) {
     write_texture("quarters.png", quarters());
-    for (const auto* effect : {
-             "RainMaterialParameter: {RendMat: ., Rainy: true, TimeParam_Smooth: 0.8, WantedParam_S: 1, enabled: "
-             "false}",
-             "LightningBoltPlay: {Target: ., enabled: false}",
-             "StylePopDistortion: {_distortionPow: 8, enabled: false}",
-             "UVAnimation: {speed: 0, Color_R: 0.1, enabled: false}",
-             "Pim_UVAnimation: {enabled: false}",
-             "Drellhouse_UVW_Animated: {uvAnimationRate: 0, enabled: false}",
-         }) {
+    const char* const effects[] = {
+        "RainMaterialParameter: {RendMat: ., Rainy: true, TimeParam_Smooth: 0.8, WantedParam_S: 1, enabled: false}",
+        "LightningBoltPlay: {Target: ., enabled: false}",
+        "StylePopDistortion: {_distortionPow: 8, enabled: false}",
+        "UVAnimation: {speed: 0, Color_R: 0.1, enabled: false}",
+        "Pim_UVAnimation: {enabled: false}",
+        "Drellhouse_UVW_Animated: {uvAnimationRate: 0, enabled: false}",
+    };
+    for (const char* effect : effects) {
         restart({.game = {.screen_size = {320, 180}}});
         stage(
             fmt::format("Lamp: {{Light: }}\nIt: {{position: [0, 0, 1.5], {},"

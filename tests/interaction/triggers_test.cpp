@@ -259,7 +259,7 @@ TEST_F(Volumes, FiveObjectsGoOneAfterAnotherByTheirOwnDelays) {
     enter();
     wait(0.5F);
     for (const std::string name : {"A", "B", "C", "D", "E"}) {
-        play("expect shown " + name + " \n wait 1 \n expect hidden " + name);
+        play(fmt::format("expect shown {0} \n wait 1 \n expect hidden {0}", name));
     }
 }
 

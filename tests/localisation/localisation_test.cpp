@@ -116,13 +116,15 @@ TEST_F(Localisers, PreparedVariantsAreSwitched) {
         variants += fmt::format("{}: \n", language_name(static_cast<Language>(code)));
         fields += fmt::format("{0}: {0}, ", language_name(static_cast<Language>(code)));
     }
+    const std::string scene =
+        variants + "Eng: \nJpn: \nKor: \nSwitch:\n  Simple_Text_LangChange_Gameobject: {" + fields + R"(}
+  Simple_Text_LangChange_Obj_Update: {Lang_Obj_Eng: Eng, Lang_Obj_Jpn: Jpn, Lang_Obj_Kor: Kor}
+  TextMesh:
+  Simple_Text_LangChange_UPD: {TextGO: ., TextEng: Eng, TextJpn: Jpn, TextKor: Kor})";
     for (const auto& [code, shown, of_three] :
          {std::tuple{7, "Indonesian", "Eng"}, {2, "Japanese", "Jpn"}, {1, "Korean", "Kor"}, {42, "English", "Eng"}}) {
         store().set_int(kLanguageKey, code);
-        load(variants + "Eng: \nJpn: \nKor: \nSwitch:\n  Simple_Text_LangChange_Gameobject: {" + fields + R"(}
-  Simple_Text_LangChange_Obj_Update: {Lang_Obj_Eng: Eng, Lang_Obj_Jpn: Jpn, Lang_Obj_Kor: Kor}
-  TextMesh:
-  Simple_Text_LangChange_UPD: {TextGO: ., TextEng: Eng, TextJpn: Jpn, TextKor: Kor})");
+        load(scene);
         play(fmt::format(R"(
             frames 1
             call Switch:Simple_Text_LangChange_Obj_Update.ChageFont

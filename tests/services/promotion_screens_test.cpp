@@ -171,8 +171,9 @@ TEST_F(PromotionScreens, TheCharacterSplashShowsOnePictureOfEachKindWhileItLoads
         }
     }
     const auto pictures_shown = [this] { return std::ranges::count_if(object("Pictures").children(), &Object::shown); };
+    const std::string screen = pictures + "Screen: {SplashScene: {" + fields + "LoadingMenu: Loading}}";
     for (int draw = 0; draw < 30; ++draw) {
-        show(pictures + "Screen: {SplashScene: {" + fields + "LoadingMenu: Loading}}");
+        show(screen);
         EXPECT_EQ(object("ContentBig").child_count(), 0);
         EXPECT_EQ(pictures_shown(), 1);
         play("call Screen:SplashScene.OnClick_Start \n wait 0.9 \n expect shown Loading");

@@ -39,7 +39,7 @@ protected:
 
     /// Links to the shipped assets, which the test may replace.
     std::filesystem::path link_assets() const {
-        const std::filesystem::path assets = folder() / "assets";
+        std::filesystem::path assets = folder() / "assets";
         for (const auto& file : std::filesystem::recursive_directory_iterator(find_assets())) {
             const std::filesystem::path link = assets / file.path().lexically_relative(find_assets());
             create_directories(link.parent_path());

@@ -47,6 +47,7 @@ Process::Process(const std::filesystem::path& program, std::vector<std::string> 
     setenv("ALSOFT_DRIVERS", "null", 1);
     arguments.insert(arguments.begin(), program);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

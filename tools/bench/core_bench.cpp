@@ -26,6 +26,7 @@ template <class T>
 std::vector<T*> populate(World& world, std::int64_t count) {
     world.registry().add<T>();
     std::vector<T*> components;
+    components.reserve(count);
     for (int i = 0; i < count; ++i) components.push_back(&spawn("Object" + std::to_string(i)).add<T>());
     for (int i = 0; i < 3; ++i) world.step(kFrameTime);
     return components;

@@ -13,6 +13,7 @@ std::vector<Vec3> box_triangles(Vec3 half_size) {
     constexpr std::array kCorners{0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
                                   2, 6, 7, 2, 7, 3, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
     std::vector<Vec3> corners;
+    corners.reserve(kCorners.size());
     for (const int corner : kCorners) {
         corners.push_back(half_size * (Vec3(corner & 1, corner >> 1 & 1, corner >> 2) * 2.0F - 1.0F));
     }

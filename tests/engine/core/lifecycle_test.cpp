@@ -71,7 +71,7 @@ TEST_F(Lifecycle, AFaultIsLoggedAndTheNextHandlerRuns) {
 TEST_F(Lifecycle, AHeldComponentOutlivesItsSceneAndAKeptObjectStays) {
     load("{A: {Probe: {number: 42, target: B}}, B: , Kept: }");
     const Held<Probe> held = &on<Probe>("A");
-    const Ref<Probe> plain = held;
+    const Ref<Probe> plain = &on<Probe>("A");
     object("Kept").keep_across_scenes();
     load("");
     frames(2);

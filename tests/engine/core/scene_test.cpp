@@ -77,7 +77,7 @@ TEST_F(SceneFiles, ABackgroundLoadRestsUntilItIsAllowed) {
 TEST_F(SceneFiles, ReleasingDropsOnlyWhatNothingRefersTo) {
     struct Text {
         static std::shared_ptr<Text> load(const std::string& path) {
-            return std::make_shared<Text>(resources().read(path));
+            return std::make_shared<Text>(Text{resources().read(path)});
         }
         std::string content;
     };

@@ -79,6 +79,7 @@ TEST_F(RigidbodyTest, TheSameSeedGivesTheSamePositions) {
         }
         wait(3);
         std::vector<Vec3> positions;
+        positions.reserve(crates.size());
         for (const Ref<Object>& crate : crates) positions.push_back(crate->position());
         return positions;
     };

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/render/display.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/overlay.hpp"
@@ -110,7 +112,7 @@ TEST_F(UiDrawing, TextStandsWhereItIsAlignedOnACanvasAndInTheWorld) {
     const std::string camera = "Eye: {Camera: {background: '#000000'}, position: [0, 0, -2]}";
     for (const std::string& holder :
          {"Canvas: {}, children: {A: {Label: {" + text + "}}}", "TextMesh: {size: 2, " + text + "}"}) {
-        load("{" + camera + ", Holder: {" + holder + "}}");
+        load(fmt::format("{{{}, Holder: {{{}}}}}", camera, holder));
         frames(1);
         draw();
         EXPECT_GT(lit_pixels(top_left), 100) << holder;

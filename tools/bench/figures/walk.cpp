@@ -20,6 +20,7 @@ std::vector<double> time_floor() {
     show_floor();
     Display display({.offscreen = true});
     std::vector<double> times;
+    times.reserve(kFloorFrames);
     for (int frame = 0; frame < kFloorFrames; ++frame) {
         times.push_back(milliseconds_of([&] {
             display.draw();
@@ -60,6 +61,7 @@ std::vector<FrameCost> time_walk(int quality_level) {
 template <class Measure>
 void report_spread(std::string_view name, const std::vector<FrameCost>& costs, Measure measure) {
     std::vector<double> values;
+    values.reserve(costs.size());
     for (const FrameCost& cost : costs) values.push_back(std::invoke(measure, cost));
     report(fmt::format("{}_median", name), percentile(values, 50));
     report(fmt::format("{}_p99", name), percentile(values, 99));

@@ -72,10 +72,6 @@ void Component::cancel_calls(std::string_view operation) {
     stop_tasks(tasks_, tasks_named(Task::Kind::DelayedCall, operation));
 }
 
-bool Component::call_pending(std::string_view operation) const {
-    return std::ranges::any_of(tasks_, tasks_named(Task::Kind::DelayedCall, operation));
-}
-
 void Component::skip(Tick tick) {
     skipped_ticks_ |= 1U << tick;
     world().ticks_changed_ = true;

@@ -57,7 +57,6 @@ public:
     void call_every(std::string_view operation, float delay, float interval);
     /// Cancels the delayed and repeated calls of that operation, or all of them.
     void cancel_calls(std::string_view operation = {});
-    bool call_pending(std::string_view operation) const;
 
     /// Runs `work` as the engine runs a handler: a fault in it is logged under this component and goes no further.
     template <class Work>

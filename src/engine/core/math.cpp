@@ -31,8 +31,6 @@ Color mix(Color from, Color to, float t) {
 
 Quat mix(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, clamp01(t))); }
 
-float mix_angle(float from, float to, float t) { return from + angle_delta(from, to) * clamp01(t); }
-
 float smooth_step(float from, float to, float t) { return mix(from, to, glm::smoothstep(0.0F, 1.0F, t)); }
 
 float move_towards(float from, float to, float max_step) {

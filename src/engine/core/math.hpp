@@ -70,7 +70,6 @@ inline Vec3 mix(Vec3 from, Vec3 to, float t) { return glm::mix(from, to, clamp01
 Color mix(Color from, Color to, float t);
 /// Along the shorter arc, at an even rate.
 Quat mix(Quat from, Quat to, float t);
-float mix_angle(float from, float to, float t);
 float smooth_step(float from, float to, float t);
 
 float move_towards(float from, float to, float max_step);

@@ -157,14 +157,6 @@ void Object::set_parent(const Ref<Object>& parent, Keep keep) {
     refresh();
 }
 
-void Object::set_sibling_index(int index) {
-    auto* list = siblings();
-    if (!list) return;
-    const auto self = std::static_pointer_cast<Object>(shared_from_this());
-    std::erase(*list, self);
-    list->insert(list->begin() + std::clamp(index, 0, static_cast<int>(list->size())), self);
-}
-
 Object& Object::child(int index) const {
     if (index < 0 || index >= child_count()) throw_bad_index(index, children_.size());
     return *children_[index];

@@ -60,8 +60,6 @@ public:
     Object& root();
     /// An unset parent makes it a root.
     void set_parent(const Ref<Object>& parent, Keep keep = Keep::World);
-    /// Moves it among its siblings, which is the order in which widgets are drawn.
-    void set_sibling_index(int index);
     /// Whether `other` is this object or one of its ancestors.
     bool is_within(const Object& other) const;
     /// The live list: do not add, move or destroy children at once while going through it.

@@ -1,6 +1,5 @@
 #include "engine/core/registry.hpp"
 
-#include <algorithm>
 #include <deque>
 
 #include <fmt/core.h>
@@ -26,13 +25,6 @@ const TypeInfo& Registry::of(const std::type_info& type) const {
     const auto found = by_type_.find(type);
     if (found == by_type_.end()) throw Fault(fmt::format("the component {} is not registered", type.name()));
     return *found->second;
-}
-
-std::vector<const TypeInfo*> Registry::types() const {
-    std::vector<const TypeInfo*> all;
-    for (const auto& [name, info] : by_name_) all.push_back(info);
-    std::ranges::sort(all, {}, &TypeInfo::name);
-    return all;
 }
 
 }  // namespace nw

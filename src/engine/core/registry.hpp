@@ -25,7 +25,6 @@ public:
     const TypeInfo* find(std::string_view name) const;
     /// Throws for a class that is not registered.
     const TypeInfo& of(const std::type_info& type) const;
-    std::vector<const TypeInfo*> types() const;
 
 private:
     static std::shared_ptr<Component> own(Component* component);

@@ -125,6 +125,5 @@ float Input::raw_axis(std::string_view name) const {
 
 bool Input::button_went_down(std::string_view name) const { return any_key(*this, name, &Input::went_down); }
 bool Input::button_held(std::string_view name) const { return any_key(*this, name, &Input::held); }
-bool Input::button_went_up(std::string_view name) const { return any_key(*this, name, &Input::went_up); }
 
 }  // namespace nw

@@ -86,7 +86,6 @@ public:
     /// "Fire1", "Fire2", "Fire3", "Jump", or "Vertical" for the keys of that axis.
     bool button_went_down(std::string_view name) const;
     bool button_held(std::string_view name) const;
-    bool button_went_up(std::string_view name) const;
 
     /// Decides for this frame, over the cursor's settings, whether the mouse is captured for looking or is a visible
     /// finger. For the controls that let a keyboard and mouse play a touch game.

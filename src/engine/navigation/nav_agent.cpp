@@ -26,8 +26,6 @@ void NavAgent::set_destination(Vec3 destination) {
     if (enabled()) destination_ = destination;
 }
 
-Vec3 NavAgent::destination() const { return destination_.value_or(object().position()); }
-
 float NavAgent::remaining_distance() {
     if (!destination_) return 0;
     return plan() ? path_length() : std::numeric_limits<float>::infinity();

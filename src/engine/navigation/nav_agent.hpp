@@ -21,8 +21,6 @@ public:
 
     /// Cheap enough for every frame. Where it cannot get, it goes as near as it can. Ignored while it is disabled.
     void set_destination(Vec3 destination);
-    /// Its own position while it has none.
-    Vec3 destination() const;
     /// Along the path, up to date even right after `set_destination`. 0 without a destination, and infinite during
     /// the mesh's head start.
     float remaining_distance();

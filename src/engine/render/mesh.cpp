@@ -86,7 +86,7 @@ private:
         if (triangles.size() <= kClusterTriangles) return emit(triangles);
         const int axis = longest_axis(triangles);
         const std::size_t half = triangles.size() / 2;
-        std::ranges::nth_element(triangles, triangles.begin() + half, {},
+        std::ranges::nth_element(triangles, triangles.begin() + static_cast<std::ptrdiff_t>(half), {},
                                  [&](std::uint32_t triangle) { return centres_[triangle][axis]; });
         split(triangles.first(half));
         split(triangles.subspan(half));

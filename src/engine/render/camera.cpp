@@ -54,6 +54,4 @@ Ray Camera::screen_ray(Vec2 point) const {
     return {origin, normalized(screen_to_world({point, near_clip + 1}) - origin)};
 }
 
-Ray Camera::viewport_ray(Vec2 point) const { return screen_ray(point * screen_size()); }
-
 }  // namespace nw

@@ -31,8 +31,6 @@ public:
     Vec3 screen_to_world(Vec3 point) const;
     /// From the near plane, through that pixel.
     Ray screen_ray(Vec2 point) const;
-    /// The same for a point from (0, 0) to (1, 1).
-    Ray viewport_ray(Vec2 point) const;
 
 private:
     void on_enable() override;

@@ -28,11 +28,6 @@ int Scenes::layer_named(std::string_view name) const {
     return found->second;
 }
 
-int Scenes::current_index() const {
-    const auto found = std::ranges::find(build_list_, current_);
-    return found == build_list_.end() ? -1 : static_cast<int>(found - build_list_.begin());
-}
-
 std::string Scenes::name_at(int index) const {
     // Loading a number that the list lacks then fails like any other unknown scene.
     return index >= 0 && index < build_list_.count() ? build_list_[index] : fmt::format("number {}", index);

@@ -33,8 +33,6 @@ public:
     std::function<bool(const std::shared_ptr<Object>& holder)> prepare;
 
     const std::string& current_name() const { return current_; }
-    /// -1 for a scene that is not in the build list.
-    int current_index() const;
 
     /// The scene takes over as the next frame begins.
     void load(const std::string& name);

@@ -48,9 +48,9 @@ struct Display::Drawing {
         staged_quality = quality();
         staging = wanted;
         if (prepared && !scene_changed) return;
-        // A scene that was prepared began its count of programs with its rehearsal.
-        if (!prepared && scene_changed) pipeline.start_counting_programs();
         if (!prepared) {
+            // A scene that was prepared began its count of programs with its rehearsal.
+            if (scene_changed) pipeline.start_counting_programs();
             Rehearsal rehearsal(root_objects(), staging.lights);
             rehearse(rehearsal, gl::Deadline::max());
         }

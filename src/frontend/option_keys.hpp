@@ -13,6 +13,7 @@ inline constexpr std::string_view kSensitivityKey = "OP_ControlSensitivity";
 inline constexpr std::string_view kBloomKey = "OP_BloomSet";
 
 inline constexpr int kDefaultVolume = 7;
+inline constexpr int kVolumeSteps = 10;
 inline constexpr int kDefaultQuality = 1;
 inline constexpr int kDefaultSensitivity = 5;
 

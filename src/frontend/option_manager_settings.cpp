@@ -16,7 +16,7 @@
 namespace nw {
 namespace {
 
-constexpr int kSteps = 10;  ///< Of the volume and the sensitivity.
+constexpr int kSteps = 10;  ///< Of the sensitivity.
 
 /// Pixel lights, texture limit, anti-aliasing and frame rate for low, middle and high.
 constexpr std::array kChosenQuality{Quality{1, 1, 0, 30}, Quality{2, 0, 0, 30}, Quality{4, 0, 2, 60}};
@@ -37,7 +37,7 @@ void place_at(const Ref<Object>& control, const Ref<Object>& marker) {
 }  // namespace
 
 void OptionManager::SetSoundCheck() {
-    const std::optional<bool> on = stored_flag(kSoundKey, true);
+    const std::optional<bool> on = stored_effects_on();
     if (!on.has_value()) return;
     AudioManager::instance->IsSound_ON = Sound = *on;
     if (Sound_On) Sound_On->set_active(Sound);
@@ -50,11 +50,10 @@ void OptionManager::SetSoundCheckBtn() {
 }
 
 void OptionManager::SetVolumeCheck() {
-    const std::optional<int> step = stored_between(kVolumeKey, 1, kSteps);
+    const std::optional<int> step = stored_between(kVolumeKey, 1, kVolumeSteps);
     if (!step) return;
     VolNum = *step;
-    if (stored_flag(kOptionsClosedKey, true).has_value())
-        AudioManager::instance->VolNum = static_cast<float>(VolNum) / kSteps;
+    if (const std::optional<float> volume = stored_effects_volume()) AudioManager::instance->VolNum = *volume;
     light_dots(SountDot, VolNum);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/stored_values.hpp"
 
 #include "engine/store/store.hpp"
+#include "frontend/option_keys.hpp"
 #include "ingame/stored_keys.hpp"
 
 namespace nw {
@@ -18,5 +19,13 @@ std::optional<int> stored_between(std::string_view key, int least, int most) {
 }
 
 int stored_brightness() { return stored_between(kBrightnessKey, 1, 3).value_or(1); }
+
+std::optional<bool> stored_effects_on() { return stored_flag(kSoundKey, true); }
+
+std::optional<float> stored_effects_volume() {
+    const std::optional<int> step = stored_between(kVolumeKey, 1, kVolumeSteps);
+    if (!step || !stored_flag(kOptionsClosedKey, true).has_value()) return std::nullopt;
+    return static_cast<float>(*step) / kVolumeSteps;
+}
 
 }  // namespace nw

@@ -14,4 +14,9 @@ std::optional<int> stored_between(std::string_view key, int least, int most);
 /// 1, 2 or 3. Whatever else is stored counts as 1.
 int stored_brightness();
 
+/// The effect switch and the effect volume (0.1 to 1) as the options have them; none where the store holds nothing
+/// that the options would apply.
+std::optional<bool> stored_effects_on();
+std::optional<float> stored_effects_volume();
+
 }  // namespace nw

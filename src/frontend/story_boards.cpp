@@ -3,6 +3,7 @@
 #include "engine/core/schema.hpp"
 #include "frontend/language_variants.hpp"
 #include "ingame/audio_manager.hpp"
+#include "ingame/sound_manager.hpp"
 #include "ingame/zel_data_manager.hpp"
 
 namespace nw {
@@ -76,7 +77,8 @@ void StoryBoard_3cut::describe(Schema<StoryBoard_3cut>& schema) {
 
 void StoryBoard_3cut::on_start() {
     Zeld_Ctrl = ZelDataManager::find();
-    AudioManager::instance->PlaySound(BGM_StoryBoard);
+    // The story's music is played as an effect, and heeds the music switch as well.
+    if (!music_switched_off()) AudioManager::instance->PlaySound(BGM_StoryBoard);
     StoryBoard::on_start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/schema.hpp"
 #include "engine/ui/button.hpp"
+#include "frontend/stored_values.hpp"
 
 namespace nw {
 namespace {
@@ -21,6 +22,9 @@ void AudioManager::describe(Schema<AudioManager>& schema) {
 
 void AudioManager::on_create() {
     instance = this;
+    // Scenes without an option panel, such as the prologue and the result, hold to the options all the same.
+    if (const std::optional<bool> on = stored_effects_on()) IsSound_ON = *on;
+    if (const std::optional<float> volume = stored_effects_volume()) VolNum = *volume;
     ui::set_click_player([](const Clip& clip) {
         if (instance) instance->PlaySound(clip);
     });
@@ -49,6 +53,13 @@ void play_effect(AudioManager::Clip AudioManager::*effect) {
 
 void SoundStartPlay::describe(Schema<SoundStartPlay>& schema) {
     schema.add(MEMBERS(StartAudio, Sound, Sound_DelayTime));
+}
+
+void SoundStartPlay::PlaySound(const Asset<SoundClip>& clip) {
+    // An effect like the others: silent while they are switched off, and as loud as the options make them.
+    const Held<AudioManager>& effects = AudioManager::instance;
+    if (effects && !effects->IsSound_ON) return;
+    sibling<AudioSource>()->play_one_shot(clip, effects ? effects->VolNum : 1);
 }
 
 Routine SoundStartPlay::Sound_Wait() {

@@ -37,7 +37,7 @@ private:
 /// Plays one of the current scene's effects: `play_effect(&AudioManager::Sfx_Click)`.
 void play_effect(AudioManager::Clip AudioManager::*effect);
 
-/// Plays a clip on its object's `AudioSource` some time after it starts, whatever the options say.
+/// Plays a clip on its object's `AudioSource` some time after it starts, as the effect options allow.
 class SoundStartPlay : public Component {
 public:
     Asset<SoundClip> StartAudio, Sound;
@@ -45,7 +45,7 @@ public:
 
     static void describe(Schema<SoundStartPlay>& schema);
 
-    void PlaySound(const Asset<SoundClip>& clip) { sibling<AudioSource>()->play_one_shot(clip); }
+    void PlaySound(const Asset<SoundClip>& clip);
 
 private:
     void on_start() override { start(Sound_Wait()); }

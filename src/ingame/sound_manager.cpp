@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kMusicSwitchKey = "sound";
 
-bool music_muted() { return store().get_text(kMusicSwitchKey) == SoundConstants::soundOff; }
-
 }  // namespace
+
+bool music_switched_off() { return store().get_text(kMusicSwitchKey) == SoundConstants::soundOff; }
 
 void SoundManager::describe(Schema<SoundManager>& schema) {
     schema.add(MEMBERS(Music_Texture_ON, Music_Texture_OFF, Music_Texture_ON_Option, Music_Texture_OFF_Option,
@@ -53,11 +53,12 @@ void SoundManager::start_track(const Sound& clip) {
 }
 
 void SoundManager::Mute() {
-    store().set_text(kMusicSwitchKey, std::string(music_muted() ? SoundConstants::soundOn : SoundConstants::soundOff));
+    store().set_text(kMusicSwitchKey,
+                     std::string(music_switched_off() ? SoundConstants::soundOn : SoundConstants::soundOff));
 }
 
 void SoundManager::on_update() {
-    const bool muted = music_muted();
+    const bool muted = music_switched_off();
     musicSource->mute = efxSource->mute = muted;
     set_optional_active({Music_Texture_ON, Music_Texture_ON_Option, Sfx_Texture_ON}, !muted);
     set_optional_active({Music_Texture_OFF, Music_Texture_OFF_Option, Sfx_Texture_OFF}, muted);

@@ -12,6 +12,9 @@ struct SoundConstants {
     static constexpr std::string_view soundOff = "off";
 };
 
+/// Whether the stored switch has the music off.
+bool music_switched_off();
+
 /// A scene's music player, on the object "SoundManager".
 class SoundManager : public Component {
 public:

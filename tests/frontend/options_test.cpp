@@ -2,6 +2,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "frontend/option_manager.hpp"
+#include "frontend/story_boards.hpp"
 #include "ingame/audio_manager.hpp"
 #include "ingame/game_controller.hpp"
 #include "kits/touch/touchpad.hpp"
@@ -48,6 +49,36 @@ TEST_F(Options, ThoseOfTheMenuApplyAtOnceAndSurviveARestart) {
     expect_applied();
     options().SetSoundCheckBtn();
     EXPECT_TRUE(AudioManager::instance->IsSound_ON);
+}
+
+TEST_F(Options, TheSoundOptionsHoldInThePrologueAndOnTheResultScreen) {
+    const auto playing = [&](const std::string& source, const Sound& clip) {
+        return on<AudioSource>(source).playing(clip);
+    };
+    // The effects off, through the menu's own panel.
+    open_menu();
+    tap("OptionsButton");
+    tap("SoundRow/Control");
+    play("key Escape");
+    tap("PrologueButton");
+    play("until 3 scene 01_01_Prologue \n wait 0.3 \n tap Canvas/Page1/Next \n frames 1");
+    AudioManager& effects = *AudioManager::instance;
+    EXPECT_FALSE(effects.IsSound_ON);
+    EXPECT_FALSE(on<AudioSource>("AudioManager").playing());
+    play("scene 05_Result \n wait 1.5");
+    EXPECT_FALSE(on<AudioSource>("Fanfare").playing() || on<AudioSource>("AudioManager").playing());
+
+    // The effects on at volume 3, the music off.
+    play("store Wyn_Sounds 1 \n store Wyn_Volume 3 \n store sound off \n scene 01_01_Prologue");
+    const Sound story_music = on<StoryBoard_3cut>("Canvas").BGM_StoryBoard;
+    EXPECT_FLOAT_EQ(AudioManager::instance->VolNum, 0.3F);
+    EXPECT_TRUE(playing("AudioManager", AudioManager::instance->Sfx_Type_Writer));
+    EXPECT_FALSE(playing("AudioManager", story_music));
+    play("store sound on \n scene 01_01_Prologue");
+    EXPECT_TRUE(playing("AudioManager", story_music));
+    play("scene 05_Result \n wait 1.5");
+    EXPECT_FLOAT_EQ(AudioManager::instance->VolNum, 0.3F);
+    EXPECT_TRUE(on<AudioSource>("Fanfare").playing());
 }
 
 TEST_F(Options, AQualityIsSetDifferentlyByItsButtonAndAtTheStartOfAScene) {

@@ -89,7 +89,7 @@ void OptionManager::LoadOptionMenu() {
         MMM_Ctrl->BonusEffect->hide();
     } else if (Shop_Ctrl->in_game()) {
         if (ads_allowed()) show_panel_banner();
-        GCI_Ctrl->hide_hud_for_panel();
+        GCI_Ctrl->cover_hud_with_panel();
     }
     play_effect(&AudioManager::Sfx_Click);
     IN_OptionMenu->show();
@@ -103,7 +103,7 @@ void OptionManager::CloseOptionMenu() {
         MMM_Ctrl->BonusEffect->show();
     } else if (Shop_Ctrl->in_game()) {
         if (ads_wanted(*Zeld_Ctrl)) FBAdMob::HideBanner();
-        GCI_Ctrl->show_hud_after_panel();
+        if (GCI_Ctrl->take_panel_cover()) GCI_Ctrl->show_hud_after_panel();
     }
     store().set_int(kOptionsClosedKey, 1);
     play_effect(&AudioManager::Sfx_Click_Cancel);

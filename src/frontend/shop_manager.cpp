@@ -79,7 +79,7 @@ void ShopManager::Load_ShopMenu() {
         if (ads_allowed()) show_panel_banner();
         GCI_Ctrl->UISelect = true;
         GCI_Ctrl->b_UI_PaperCheckArc_Hide();
-        GCI_Ctrl->hide_hud_for_panel();
+        GCI_Ctrl->cover_hud_with_panel();
         ADB_Game_M->b_ShopMenu = true;
         set_time_scale(0);
     } else if (in_menu()) {
@@ -97,7 +97,8 @@ void ShopManager::Close_ShopMenu() {
         GCI_Ctrl->UISelect = false;
         set_time_scale(1);
         if (ads_wanted(*Zeld_Ctrl)) FBAdMob::HideBanner();
-        if (!Zeld_Ctrl->b_GameOver) return_to_play();
+        // An intro, a view or a close-up under the shop stays as it was.
+        if (GCI_Ctrl->take_panel_cover() && !Zeld_Ctrl->b_GameOver) return_to_play();
     } else if (in_menu()) {
         ADB_Main_M->b_ShopMenu = false;
         MMM_Ctrl->BonusEffect->show();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "ingame/game_controller.hpp"
 #include "ingame/visibility.hpp"
 #include "ingame/zel_data_manager.hpp"
@@ -88,6 +91,15 @@ void GameController_InGame::hide_hud_for_panel() {
     camera_hud().cover();
     flashlight_hud().cover();
 }
+
+void GameController_InGame::cover_hud_with_panel() {
+    const bool controls_up =
+        std::ranges::any_of(UI_ContrSet, [](const Ref<Object>& control) { return control->active(); });
+    play_under_panel_ = play_under_panel_ || controls_up;
+    hide_hud_for_panel();
+}
+
+bool GameController_InGame::take_panel_cover() { return std::exchange(play_under_panel_, false); }
 
 void GameController_InGame::show_hud_after_panel() {
     Show_UI_ContrSet();

@@ -57,7 +57,7 @@ Routine GameController_InGame::Wait_InPauseMenu_Open() {
     LoadingImage->hide();
     ING_Pausemenu->show();
     ADB_Game_M->b_PauseMenu = true;
-    hide_hud_for_panel();
+    cover_hud_with_panel();
     play_effect(&AudioManager::Sfx_Notice_Wrong);
     UISelect = true;
     Option_Ctrl->b_gamescene_pause_wait = false;
@@ -76,7 +76,7 @@ Routine GameController_InGame::Wait_InPauseMenu_Close() {
 
 void GameController_InGame::leave_pause_menu() {
     ADB_Game_M->b_PauseMenu = false;
-    show_hud_after_panel();
+    if (take_panel_cover()) show_hud_after_panel();
     play_effect(&AudioManager::Sfx_Click_Cancel);
     ING_Pausemenu->hide();
     UISelect = false;
@@ -96,7 +96,7 @@ void GameController_InGame::QuitMenu() {
 }
 
 void GameController_InGame::IN_Quitmenu_Open() {
-    hide_hud_for_panel();
+    cover_hud_with_panel();
     play_effect(&AudioManager::Sfx_Notice_Wrong);
     show_quit_menu(true);
 }

@@ -124,6 +124,10 @@ public:
     void UI_All_Hide();
     /// Clears the screen for a panel: the controls, the text notices, the bars, the letterbox and the item HUD.
     void hide_hud_for_panel();
+    /// The same for a panel that opens, which notes whether it covers play or an intro, a view or a close-up.
+    void cover_hud_with_panel();
+    /// Whether a panel has covered play since this was last asked. Only then may its closing bring the HUD back.
+    bool take_panel_cover();
     /// Brings back what a panel cleared, except the text notices and the letterbox.
     void show_hud_after_panel();
     /// Clears the screen for a blow or the end: all but the top menu and the crosshair.
@@ -272,6 +276,8 @@ private:
     /// The screen goes black and the player can neither move nor be found.
     void black_out();
     Routine Pause_Game_Wait();
+
+    bool play_under_panel_ = false;  ///< A panel cleared the screen while the controls were up.
 };
 
 }  // namespace nw

@@ -180,6 +180,27 @@ TEST_F(Controller, ComingBackFromTheBackgroundPausesUntilTheBackKey) {
     )");
 }
 
+TEST_F(Controller, TheBackKeyLeavesTheIntroAViewAndACloseUpAsTheyAre) {
+    const auto press_back = [&](const std::string& state) {
+        SCOPED_TRACE(state);
+        play("key Escape \n wait 0.3 \n expect timescale 1 \n expect hidden Touchpad \n expect hidden DynamicJoystick");
+    };
+    play("store Wyn_CK_Lang 0 \n scene test_ward \n frames 1");
+    press_back("the black cover");
+    play("expect shown FadePanel_UI_ALLBlack \n wait 1 \n expect shown HealthBar_BlackBar_UI");
+    press_back("the letterbox");
+    play("expect hidden UpMenu_InGame_UI \n until 10 shown Touchpad");
+
+    play("walk Locker \n look Locker \n tap UI_Hand \n frames 2 \n expect shown Locker/View");
+    press_back("the locker");
+    play("call GameManagerr:GameController_InGame.Option_Show \n key Escape \n wait 0.3 \n expect hidden Touchpad");
+    play("expect shown Locker/View \n tap UI_Hand \n frames 2 \n expect shown Touchpad");
+
+    play("walk Note \n look Note \n tap UI_Hand \n frames 2 \n expect shown CloseUpPanel");
+    press_back("the close-up");
+    play("expect field Player:Tavo_PlayerMovement.CANMOVE false \n expect shown CloseUpPanel");
+}
+
 TEST_F(Controller, TheQuitMenuStopsTimeAndCanEndTheApp) {
     enter_empty_hall();
     controller().FirstInven = true;

@@ -10,6 +10,7 @@
 #include "ingame/ad_rules.hpp"
 #include "ingame/audio_manager.hpp"
 #include "ingame/sound_manager.hpp"
+#include "ingame/stored_keys.hpp"
 #include "ingame/visibility.hpp"
 #include "services/fb_ad_mob.hpp"
 #include "services/fb_auth.hpp"
@@ -118,8 +119,11 @@ Routine MainMenuManagerr::Freecoin_AD_Wait() {
 }
 
 Routine MainMenuManagerr::grant_free_coins() {
+    // Banked at once, so that leaving the menu while the note is up loses nothing; the labels count them when the
+    // note goes, or the next menu does.
+    add_to_stored(kCoinKey, kFreeCoins);
     co_await show_for(ADV_Memo, kRewardNoteTime);
-    wallet().add_coins(kFreeCoins);
+    wallet().add_coins(0);
 }
 
 Routine MainMenuManagerr::earn_by_ad(Ref<Object> button, std::function<void()> reward) {

@@ -54,8 +54,8 @@ TEST_P(NewGame, FreeCoinsNeedAWatchedAdOrATestBuild) {
     open_menu_of_build();
     tap("Btn_Free_Coin");
     if (GetParam() == Build::WithAds) play("ad watch");
-    play("wait 2");
-    expect_coins(10);
+    play("wait 2 \n expect text Coins/Count 10");
+    EXPECT_EQ(menu().m_coin, 10);
     play("wait 1.5 \n expect hidden ADV_Memo \n expect shown Btn_Free_Coin \n expect event FreeCoin");
     expect_coins(GetParam() == Build::AdsRemoved ? 10 : 110);
 }
@@ -76,6 +76,26 @@ TEST_F(MainMenu, ASkippedAdPaysNothingAndRestsItsButton) {
         EXPECT_FALSE(menu().AdvTimeCheck || state().AdvTime_Start);
     }
     expect_coins(110);
+}
+
+TEST_F(MainMenu, FreeCoinsArriveOnceWhereverThePlayerGoesWhileTheNoteIsUp) {
+    const std::pair<std::string, std::string> ways_out[] = {
+        {"PrologueButton",
+         "until 2 scene 01_01_Prologue \n expect stored Wyn_Coin 110 \n tap Skip \n until 5 scene 01_MenuScene"},
+        {"OptionsButton \n tap Dutch \n tap ApplyLanguage", "wait 1"},
+    };
+    for (const auto& [taps, way_back] : ways_out) {
+        SCOPED_TRACE(taps);
+        store().set_int("Wyn_Coin", 10);
+        open_menu();
+        const Ref<MainMenuManagerr> first = &menu();
+        play("tap Btn_Free_Coin \n frames 2 \n ad watch \n wait 0.3 \n expect shown ADV_Memo \n tap " + taps);
+        play(way_back + "\n wait 0.3");
+        EXPECT_FALSE(first);
+        expect_coins(110);
+        play("wait 4");
+        expect_coins(110);
+    }
 }
 
 TEST_F(MainMenu, FreeCoinsSayWhenThereIsNoNetwork) {

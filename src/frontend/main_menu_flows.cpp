@@ -48,7 +48,11 @@ void MainMenuManagerr::Difficulty_Menu_Close() {
 void MainMenuManagerr::choose_difficulty(ZelDataManager::Difficulty difficulty) {
     LoadingScreen->show();
     play_effect(&AudioManager::Sfx_Click_Start);
+    // A full charge bought in the shop outlasts the preset; the flashlight takes it in the game.
+    const bool charge_bought = Zeld_Ctrl->b_Get_BatteryFullCharge;
+    const float bought_batteries = Zeld_Ctrl->Battery_Num;
     Zeld_Ctrl->apply_preset(difficulty);
+    if (charge_bought) Zeld_Ctrl->Battery_Num = bought_batteries;
 }
 
 void MainMenuManagerr::play_after_interstitial(ZelDataManager::Difficulty difficulty) {

@@ -139,8 +139,14 @@ bool ShopManager::check_funds(int price) {
 
 void ShopManager::Btn_Coin_To_Buy_FullCharge() {
     if (!has_wallet() || !check_funds(kFullChargePrice)) return;
-    if (Zeld_Ctrl->Battery_Num < kFullCharge) wallet().add_coins(-kFullChargePrice);
+    if (!charge_waiting()) wallet().add_coins(-kFullChargePrice);
     Battery_Num_Add();
+}
+
+bool ShopManager::charge_waiting() const {
+    // In the menu the batteries of the last game's difficulty linger, and only a charge bought for the next game
+    // counts; that one outlasts its preset.
+    return Zeld_Ctrl->Battery_Num >= kFullCharge && (in_game() || Zeld_Ctrl->b_Get_BatteryFullCharge);
 }
 
 void ShopManager::Btn_Coin_To_Buy_staminaToDecrease_Num() {

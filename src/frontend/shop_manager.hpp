@@ -75,6 +75,8 @@ private:
     void on_start() override;
 
     bool has_wallet() const { return in_menu() || in_game(); }
+    /// Whether a full charge would add nothing.
+    bool charge_waiting() const;
     void find_partners();
     void open_tab(const Ref<Object>& tab);
     void return_to_play();

@@ -49,6 +49,20 @@ TEST_F(Shop, WhatIsFullAlreadyCostsNothing) {
     play("expect stored Wyn_Buy_Stamina_Num 10 \n expect shown Stamina/MaxPlate");
 }
 
+TEST_F(Shop, BatteriesBoughtInTheMenuReachTheNextGameWhateverItsDifficulty) {
+    play("store Buy_Advertisement_Del 1");
+    for (const char* difficulty : {"HardButton", "EasyButton", "NormalButton"}) {
+        SCOPED_TRACE(difficulty);
+        open_shop_with(500);
+        tap("Batteries/Buy");
+        expect_coins(0);
+        play("key Escape");
+        tap("NormalMode");
+        tap(difficulty);
+        play("until 5 scene 02_00_Tutorial \n frames 2 \n expect field Player:Grel_Flashlight.battery_quantity 5");
+    }
+}
+
 TEST_F(Shop, ARefusedHeartPurchaseOpensTheShopAgain) {
     open_shop_with(0);
     play("tap TenHearts/Buy \n key Escape \n wait 1.3 \n expect hidden IN_ShopMenu \n until 0.5 shown IN_ShopMenu");

@@ -187,6 +187,8 @@ private:
     Routine earn_by_ad(Ref<Object> button, std::function<void()> reward);
     void reset_rewarded_button(Object& button);
     Routine grant_free_coins();
+
+    bool difficulty_chosen_ = false;  ///< The game starts in a moment, or when its ad has paid.
 };
 
 }  // namespace nw

@@ -38,7 +38,8 @@ void MainMenuManagerr::open_difficulties(const char* event, bool survival) {
 }
 
 void MainMenuManagerr::Difficulty_Menu_Close() {
-    Zeld_Ctrl->b_SurvivalMode = false;
+    // Once a difficulty is chosen, the back key closes what lies under the overlay but keeps the mode.
+    if (!difficulty_chosen_) Zeld_Ctrl->b_SurvivalMode = false;
     play_effect(&AudioManager::Sfx_Click_Cancel);
     ADB_Main_M->b_Newgame = false;
     Normal_Game_Button->show();
@@ -46,6 +47,7 @@ void MainMenuManagerr::Difficulty_Menu_Close() {
 }
 
 void MainMenuManagerr::choose_difficulty(ZelDataManager::Difficulty difficulty) {
+    difficulty_chosen_ = true;
     LoadingScreen->show();
     play_effect(&AudioManager::Sfx_Click_Start);
     // A full charge bought in the shop outlasts the preset; the flashlight takes it in the game.
@@ -81,6 +83,7 @@ void MainMenuManagerr::Difficulty_Ghost_Play() {
         start_ghost_game();
     } else if (ads_allowed()) {
         FBAdMob::HideBanner();
+        difficulty_chosen_ = true;
         Wait_GhostMode_AD();
     }
 }
@@ -146,6 +149,7 @@ Routine MainMenuManagerr::earn_by_ad(Ref<Object> button, std::function<void()> r
         co_return;
     }
 
+    difficulty_chosen_ = false;  // The ghost difficulty waits for an ad that pays.
     AdvTimeCheck = Zeld_Ctrl->AdvTime_Start = true;
     button->hide();
     InitADV_ALL();

@@ -98,6 +98,21 @@ TEST_F(MainMenu, FreeCoinsArriveOnceWhereverThePlayerGoesWhileTheNoteIsUp) {
     }
 }
 
+TEST_F(MainMenu, TheBackKeyUnderTheLoadingOverlayKeepsSurvivalMode) {
+    write_asset("scenes/02_00_Tutorial.yaml", "{}");
+    for (const char* difficulty : {"EasyButton", "Btn_GhostMode"}) {
+        SCOPED_TRACE(difficulty);
+        play("store SurvivalMode 1");
+        open_menu();
+        FBAdMob::RequestInterstitial();
+        tap("Btn_SurvivalMode");
+        play(std::string("tap ") + difficulty + " \n until 1 ad \n ad watch \n frames 2 \n key Escape \n wait 0.3");
+        play("expect shown LoadingScreen \n key Escape");
+        play("until 1.5 scene 02_00_Tutorial");
+        EXPECT_TRUE(state().b_SurvivalMode);
+    }
+}
+
 TEST_F(MainMenu, FreeCoinsSayWhenThereIsNoNetwork) {
     open_menu();
     play("device network off");

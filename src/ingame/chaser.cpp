@@ -5,6 +5,7 @@
 #include "engine/core/schema.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "ingame/player_locker_check.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "interaction/doors/door.hpp"
@@ -22,14 +23,16 @@ constexpr float kArrivalDistance = 0.5F;
 constexpr float kChargeDrainRate = 2;
 constexpr int kAttackTypes = 3;
 constexpr float kRunningStepPitch = 1.6F;
+/// Where her reach is measured between the two of them: at the chest, above tables and beds.
+constexpr float kReachHeight = 1.2F;
 
 }  // namespace
 
 void Grel_Enemy::describe(Schema<Grel_Enemy>& schema) {
     schema.inherit<DamageSource>();
     schema.add(MEMBERS(minSpeed, maxSpeed, minRunSpeed, maxRunSpeed, walkClipSpeed, runClipSpeed, chaseDistance,
-                       runDistance, attackRange, stoppingDistance, timeToAttack, HitShakeValue, points, destPoint,
-                       LockHidenZone, HidenZone));
+                       runDistance, attackRange, stoppingDistance, timeToAttack, HitShakeValue, layerMaskWalls, points,
+                       destPoint, LockHidenZone, HidenZone));
     schema.add(MEMBERS(attackSounds, footstepsSounds, spottedSounds, musicSounds, attackAS, footstepsAS, spottedAS,
                        musicAS, attackVolume, footstepsVolume, spottedVolume, maxVolume));
     schema.add(MEMBERS(distance, attackTimer, run, PlayerAlive, followingPlayer, playerHidden, playerPaused,
@@ -80,23 +83,21 @@ void Grel_Enemy::switch_hiding_zones() const {
 }
 
 void Grel_Enemy::patrol() {
-    if (std::exchange(followingPlayer, false)) take_patrol_pace();
+    followingPlayer = false;
     maxVolume = 0;
     sibling<Grel_Billboard>()->set_enabled(false);
     for (const char* flag : {"Run", "MovingAttack", "Attack"}) controller->set_bool(flag, false);
+    // She stood still to strike: she walks off again, and does not glide away in her idle pose.
+    if (!nav->enabled()) controller->set_bool("isChasing", true);
     nav->set_enabled(true);
     nav->set_destination(points[destPoint]->position());
     play_footstep();
     if (nav->remaining_distance() < kArrivalDistance) GotoNextPoint();
 }
 
-void Grel_Enemy::take_patrol_pace() {
+void Grel_Enemy::GotoNextPoint() {
     controller->set_bool("isChasing", true);
     nav->speed = kPatrolPace * random_float(minSpeed, maxSpeed);
-}
-
-void Grel_Enemy::GotoNextPoint() {
-    take_patrol_pace();
     if (points.empty()) return;
     controller->set_bool("Run", run);
     nav->set_destination(points[destPoint]->position());
@@ -113,7 +114,7 @@ void Grel_Enemy::chase() {
 
 void Grel_Enemy::ChaseTarget() {
     sibling<Grel_Billboard>()->set_enabled(true);
-    if (distance >= stoppingDistance) {
+    if (distance >= stoppingDistance || !within_reach()) {
         close_in();
     } else if (Zeld_Ctrl->b_GameOver) {
         playerHidden = true;
@@ -143,6 +144,15 @@ void Grel_Enemy::lash_out() {
         DamageStart();
         player->send("Shake", HitShakeValue);
     }
+}
+
+// A wall between them keeps her from striking, as it keeps the player's hand from what lies behind it.
+bool Grel_Enemy::within_reach() const {
+    const Vec3 from = object().position() + Vec3(0, kReachHeight, 0);
+    const Vec3 to = player->position() + Vec3(0, kReachHeight, 0);
+    const float length = glm::distance(from, to);
+    if (length == 0) return true;
+    return !raycast({from, (to - from) / length}, length, layerMaskWalls, Triggers::Ignore);
 }
 
 bool Grel_Enemy::Attack() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/layers.hpp"
 #include "ingame/damage_source.hpp"
 
 namespace nw {
@@ -30,6 +31,7 @@ public:
     float stoppingDistance = 1.8F;  ///< ...and within this she delivers it.
     float timeToAttack = 0;
     float HitShakeValue = 0;
+    LayerMask layerMaskWalls{0};  ///< Their solids stand between her and the player, and stop her strike.
 
     List<Ref<Object>> points;  ///< Her round: at least one.
     int destPoint = 0;
@@ -60,12 +62,12 @@ private:
 
     void switch_hiding_zones() const;
     void patrol();
-    void take_patrol_pace();
     void GotoNextPoint();
     void chase();
     void ChaseTarget();
     void close_in();
     void lash_out();
+    bool within_reach() const;
     bool Attack();
     void follow_pause();
     void charge_attack();

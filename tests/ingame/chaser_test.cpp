@@ -20,10 +20,11 @@ TEST_P(Hunt, SheKillsAVisiblePlayerHalfASecondAfterHerStrike) {
         wait 0.4
         expect field Player:Tavo_HealthManager.health 1
         until 0.25 event GameOver
-        until 6.1 shown ResultMenu
+        wait 0.5
     )");
     EXPECT_EQ(on<Animator>("Chaser").state_name(), "Walk") << "she walks off, and does not glide";
-    EXPECT_LT(on<NavAgent>("Chaser").speed, 1.5F);
+    EXPECT_GT(glm::length(on<NavAgent>("Chaser").velocity()), 1);
+    play("until 6.1 shown ResultMenu");
 }
 
 TEST_P(Hunt, RunningEscapesHerAndWalkingDoesNot) {
@@ -60,10 +61,56 @@ TEST_F(Chaser, SheLosesAPlayerWhoReachesCoverAndHerMusicFades) {
     play(R"(
         expect shown HidingIcon
         expect field Chaser:Grel_Enemy.followingPlayer false
-        until 30 position Chaser 0,0,28 0.6
-        expect not event GameOver
     )");
+    play("until 30 position Chaser 0,0,28 0.6 \n expect not event GameOver");
     EXPECT_LT(music.volume, 0.01F);
+}
+
+TEST_F(Chaser, APlayerWhoHidesMidHallLeavesHerAtHerChasePaceUpToHerNextPoint) {
+    write_asset("scenes/hall_with_curtain.yaml", R"(
+include: long_hall.yaml
+Curtain: {position: [-4, 0, 20], BoxCollider: {trigger: true, size: [2, 4, 1]}, Grel_HidingZone: {HaveTrigger: true}}
+)");
+    play(R"(
+        store Wyn_CK_Lang 0
+        scene hall_with_curtain
+        wait 10.2
+        place Player -4,0,16
+        place Chaser -4,0,12
+        until 0.5 field Chaser:Grel_Enemy.followingPlayer true
+        hold W
+        until 3 field Player:Grel_Hiding.Hiding true
+        release W
+        frames 2
+        expect field Chaser:Grel_Enemy.followingPlayer false
+    )");
+    const NavAgent& legs = on<NavAgent>("Chaser");
+    EXPECT_GE(legs.speed, 2.4F);
+    play("until 10 position Chaser 0,0,14 0.6");
+    EXPECT_GE(legs.speed, 2.4F) << "the pace is drawn at a point of her round, and she is only on her way to it";
+    play("frames 2");
+    EXPECT_LT(legs.speed, 1.5F);
+}
+
+TEST_F(Chaser, SheCannotStrikeThroughAWallAndComesRoundIt) {
+    write_asset("scenes/hall_with_partition.yaml", R"(
+include: long_hall.yaml
+Partition: {prefab: block, position: [0, 1.5, 20], scale: [8, 3, 0.2]}
+BeforeThePartition: {position: [0, 0, 19.6]}
+)");
+    play(R"(
+        store Wyn_CK_Lang 0
+        scene hall_with_partition
+        wait 10.2
+        place Chaser 0,0,70
+        walk BeforeThePartition
+        place Chaser 0,0,20.45
+        until 1 field Chaser:Grel_Enemy.followingPlayer true
+        wait 2
+        expect field Player:Tavo_HealthManager.health 1
+        expect not event GameOver
+        until 15 event GameOver
+    )");
 }
 
 TEST_F(Chaser, SheOpensAnUnlockedDoorOnHerWayButNotALockedOne) {

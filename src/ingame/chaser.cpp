@@ -83,14 +83,14 @@ void Grel_Enemy::switch_hiding_zones() const {
 }
 
 void Grel_Enemy::patrol() {
-    followingPlayer = false;
     maxVolume = 0;
-    sibling<Grel_Billboard>()->set_enabled(false);
-    for (const char* flag : {"Run", "MovingAttack", "Attack"}) controller->set_bool(flag, false);
-    // She stood still to strike: she walks off again, and does not glide away in her idle pose.
-    if (!nav->enabled()) controller->set_bool("isChasing", true);
-    nav->set_enabled(true);
+    followingPlayer = false;
+    // Lost while she stood to strike, the destination finds her agent off: she takes up her round at the next point.
     nav->set_destination(points[destPoint]->position());
+    for (const char* flag : {"Run", "MovingAttack"}) controller->set_bool(flag, false);
+    sibling<Grel_Billboard>()->set_enabled(false);
+    nav->set_enabled(true);
+    controller->set_bool("Attack", false);
     play_footstep();
     if (nav->remaining_distance() < kArrivalDistance) GotoNextPoint();
 }

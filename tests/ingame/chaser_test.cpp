@@ -23,7 +23,7 @@ TEST_P(Hunt, SheKillsAVisiblePlayerHalfASecondAfterHerStrike) {
         wait 0.5
     )");
     EXPECT_EQ(on<Animator>("Chaser").state_name(), "Walk") << "she walks off, and does not glide";
-    EXPECT_GT(glm::length(on<NavAgent>("Chaser").velocity()), 1);
+    EXPECT_LT(on<NavAgent>("Chaser").speed, 1.5F) << "struck in place, she takes up her round afresh";
     play("until 6.1 shown ResultMenu");
 }
 

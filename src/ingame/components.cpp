@@ -8,7 +8,6 @@
 #include "ingame/chaser.hpp"
 #include "ingame/effect_manager.hpp"
 #include "ingame/game_controller.hpp"
-#include "ingame/guard_post.hpp"
 #include "ingame/health_manager.hpp"
 #include "ingame/player_hit.hpp"
 #include "ingame/player_locker_check.hpp"
@@ -27,6 +26,5 @@ void nw::ingame::register_components(Registry& registry) {
     registry.add<Tavo_HealthManager, Tavo_D_Spikes, Grel_Enemy>();
     registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
     registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
-    registry
-        .add<ZombieLogic, ZombieLife, ZombieBottleLookBone, AnimationSpeeds, animSpeed, GuardPost, Druv_PlayerHit>();
+    registry.add<ZombieLogic, ZombieLife, ZombieBottleLookBone, AnimationSpeeds, animSpeed, Druv_PlayerHit>();
 }

@@ -115,7 +115,7 @@ void ZombieLogic::die() {
     free = false;
     Dead = true;
     sibling<ZombieLife>()->set_enabled(false);
-    lower_weapon();
+    show_weapons(false);
     for (const Ref<Object>& collider : ZombieColliders) collider->hide();
     AudioSource& own = voice();
     own.stop();

@@ -51,10 +51,11 @@ void ZombieLife::reel() {
     if (currTime < AnimLen) {
         recoil.set_normalized_time(currTime + random_float(kLeastJolt, kMostJolt));
         let_act(false);
-    } else {
+        anim->cross_fade("Hit");
+    } else if (currTime > AnimLen) {
         recoil.set_normalized_time(kRenewedRecoil);
+        anim->cross_fade("Hit");
     }
-    anim->cross_fade("Hit");
     endShoot = true;
 }
 

@@ -55,6 +55,7 @@ void Grel_Enemy::on_start() {
     nav->auto_braking = false;
     GotoNextPoint();
     musicAS->play_clip(random_of(musicSounds));
+    HidenZone->show();
 }
 
 void Grel_Enemy::on_update() {

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/rooms.hpp"
+#include "ingame/axe_ghost.hpp"
 #include "ingame/chaser.hpp"
 #include "ingame/zel_data_manager.hpp"
 #include "interaction/doors/door.hpp"
@@ -235,6 +236,29 @@ TEST_F(Hospital, InHalfAnHourTheGirlKeepsToHerRoundAndLeavesTheFirstRoomAlone) {
         ASSERT_GT(walked, 3) << "stuck on her way to point " << girl.destPoint;
     }
     EXPECT_THAT(visits, testing::Each(testing::Ge(5)));
+}
+
+TEST_F(Hospital, AnOrderlyWakesOnlyForAPlayerWhoComesIntoHisOwnRoom) {
+    constexpr float kGirth = 0.3F;  // A person's radius.
+    begin();
+    const auto ghosts = all<ZombieLogic>();
+    ASSERT_EQ(ghosts.size(), 2U);
+    for (const Ref<ZombieLogic>& ghost : ghosts) {
+        const Vec3 feet = ghost->object().position();
+        const float reach = ghost->sibling<SphereCollider>()->radius + kGirth;
+        const auto clear_of = [&](const Aabb& box) {
+            if (box.max.y < feet.y || box.min.y > feet.y + kEye.y) return true;
+            const Vec3 nearest = box.closest_point(feet);
+            return glm::distance(Vec2(nearest.x, nearest.z), Vec2(feet.x, feet.z)) > reach;
+        };
+        for (const Ref<Room>& room : all<Room>()) {
+            if (room->contains(feet + kEye)) continue;
+            EXPECT_TRUE(clear_of(*room)) << ghost->object().name() << " reaches into " << room->object().name();
+        }
+        for (const Ref<Portal>& way_in : all<Portal>()) {
+            EXPECT_TRUE(clear_of(*way_in)) << ghost->object().name() << " reaches " << way_in->object().name();
+        }
+    }
 }
 
 TEST_F(Hospital, ALockerIsNeverMoreThanTenSecondsRunAway) {

@@ -1,5 +1,6 @@
 #include "engine/render/texture.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -40,6 +41,7 @@ void Texture::update(Image image) {
     if (image.pixels.empty()) image = Image(1, 1);
     width_ = image.width;
     height_ = image.height;
+    clear_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.a == 0; });
     new_levels_.clear();
     new_levels_.push_back(std::move(image));
     while (mipmaps_ == Mipmaps::Yes && new_levels_.back().pixels.size() > 1) {

@@ -137,6 +137,7 @@ TEST_F(UiDrawing, ImmediateDrawingLiesOverTheCanvasForOneFrame) {
 
 TEST_F(UiDrawing, NeighboursShareADrawCallAndWhatIsInvisibleCostsNothing) {
     show(R"(A: {Image: {size: 10}}, B: {Image: {size: 20}}, Clear: {Image: {color: "#ffffff00"}},
+            Empty: {Image: {texture: textures/ui/clear.png, size: 720}},
             Faded: {CanvasGroup: {alpha: 0}, Label: {text: unseen}})");
     Overlay overlay(kSize);
     graphics().paint(overlay);

@@ -43,15 +43,19 @@ TEST_F(Volumes, TheRandomGatePassesNineIn199) {
 
 TEST_F(Volumes, APictureScareShowsForAMomentAndRemovesItself) {
     load_volume(fmt::format("Grel_Jumpscare2D: {{jumpScareSprite: Vyr/Image_Portrait/s_paperfox.png, showFor: 0.5, "
-                            "ShakeEffect: true, JumpscareSound: {}}}",
+                            "spriteColor: '#ff0000ff', ShakeEffect: true, JumpscareSound: {}}}",
                             kSound),
-                "Jumpscare_sprite: {Image: }");
+                "Jumpscare_sprite: {Image: {color: '#ffffff00'}}");
+    const ui::Image& picture = on<ui::Image>("Jumpscare_sprite");
     enter("_FPSPlayer");
     EXPECT_FALSE(sounding());
     enter();
-    EXPECT_TRUE(on<ui::Image>("Jumpscare_sprite").texture && sounding());
+    EXPECT_TRUE(picture.texture && sounding());
+    EXPECT_EQ(picture.color, (Color{1, 0, 0, 1}));
     wait(0.5F);
-    EXPECT_FALSE(on<ui::Image>("Jumpscare_sprite").texture);
+    // Only the picture changes at the end: the empty one keeps the scare's colour.
+    EXPECT_FALSE(picture.texture);
+    EXPECT_EQ(picture.color, (Color{1, 0, 0, 1}));
     wait(1.5F);
     EXPECT_FALSE(object("Volume").get<Grel_Jumpscare2D>());
 }

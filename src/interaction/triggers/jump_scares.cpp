@@ -66,8 +66,6 @@ Routine Grel_Jumpscare2D::HideSprite() {
     co_await seconds(showFor);
     active = false;
     jumpScareSpriteRenderer->texture = nullSprite;
-    // Even a clear picture would cost a pass over the whole screen in every frame from now on.
-    jumpScareSpriteRenderer->color.a = 0;
 }
 
 void Grel_AnimatedJumpscare::describe(Schema<Grel_AnimatedJumpscare>& schema) {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "ingame/health_manager.hpp"
 #include "interaction/locks/dial_pad.hpp"
@@ -31,15 +32,47 @@ TEST_F(Locks, PressesAfterAWinAreIgnoredAndAnOpenLockOnlyRepeatsItsEvents) {
     EXPECT_FALSE(object("CodePad/Pad").shown());
 }
 
-TEST_F(Locks, ACodeWithMoreRoundsGrowsAndIsItselfAgainAfterAFailure) {
+TEST_F(Locks, AFailedPadAsksForWhatItHadGrownUntilThePlayerLeaves) {
     enter_ward();
-    pad("CodePad").rounds = 2;
+    KeshDialPad& memory = pad("MemoryPad");
+    use("MemoryPad");
+    play("dial MemoryPad 2 \n dial MemoryPad wrong \n until 1.1 hidden MemoryPad/Pad");
+    const List<int> played = memory.sequence;
+    ASSERT_EQ(played.count(), 3);
+
+    // Opened again, it plays nothing and takes the three notes at once.
+    play("frames 2");
+    use();
+    ASSERT_TRUE(object("MemoryPad/Pad").shown());
+    EXPECT_TRUE(on<ui::Button>("MemoryPad/Pad/Case/Keys/Key1").interactable);
+    play("expect text MemoryPad/Pad/Case/Screen \"♪ ×3\"");
+    EXPECT_EQ(memory.sequence, played);
+    EXPECT_EQ(memory.roundsCount, 1);
+
+    // Leaving a failed attempt forgets the notes, and a new game begins with one.
+    play("dial MemoryPad wrong \n tap MemoryPad/Pad/Case/Leave");
+    EXPECT_TRUE(memory.sequence.empty());
+    EXPECT_EQ(memory.sequenceIndex, 0);
+    EXPECT_EQ(on<Animator>("MemoryPad/Pad").state_name(), "Deactivate");
+    play("until 1.1 hidden MemoryPad/Pad \n wait 0.5");
+    use();
+    EXPECT_FALSE(on<ui::Button>("MemoryPad/Pad/Case/Keys/Key1").interactable);
+    EXPECT_EQ(memory.sequence.count(), 1);
+    play("dial MemoryPad \n until 1.1 shown Prize");
+}
+
+TEST_F(Locks, ACodeWithMoreRoundsKeepsGrowingAfterAFailure) {
+    enter_ward();
+    KeshDialPad& code = pad("CodePad");
+    code.rounds = 2;
     use("CodePad");
     enter_code();
-    EXPECT_EQ(pad("CodePad").sequence.count(), 5);
+    ASSERT_EQ(code.sequence.count(), 5);
+    const List<int> grown = code.sequence;
     play("call CodePad/Pad:KeshDialPad.FailSequence \n wait 1.1");
     use();
-    EXPECT_EQ(pad("CodePad").sequence, (List<int>{4, 0, 8, 7}));
+    EXPECT_EQ(code.sequence, grown);
+    EXPECT_TRUE(on<ui::Button>("CodePad/Pad/Case/Keys/Key1").interactable);
 }
 
 TEST_F(Locks, ABlowDuringPlaybackFailsTheAttemptOnceAndDoesNoHarm) {

@@ -56,8 +56,7 @@ void KeshDialPad::on_update() {
 void KeshDialPad::Activate(const Ref<Object>& opener) {
     if (opener) activator = opener->get<KeshLockActivator>();
     stop_routines("PlaySequence");
-    sequence.resize(std::max(0, sequence.count() - std::exchange(added_notes_, 0)));
-    attempt_over_ = false;
+    attempt_over_ = won_ = false;
     roundsCount = 1;
     mistakesCount = sequenceIndex = 0;
 
@@ -75,7 +74,6 @@ void KeshDialPad::Activate(const Ref<Object>& opener) {
 
 void KeshDialPad::AddNote() {
     sequence.push_back(random_int(0, dialButtons.count()));
-    ++added_notes_;
     start(PlaySequence());
 }
 
@@ -134,6 +132,7 @@ void KeshDialPad::finish_entry() {
 
 void KeshDialPad::win() {
     end_attempt();
+    won_ = true;
     if (activator && !activator->b_Animations_End_Run) {
         activator->Wait_Bomb_UI_Hide();
     } else {
@@ -156,8 +155,9 @@ void KeshDialPad::FailSequence() {
 }
 
 void KeshDialPad::Deactivate() {
-    // The activator is about to hear how the attempt ended, and closes the pad then.
-    if (attempt_over_) return;
+    // A won pad is closing with its win already: leaving now would lock the door again.
+    if (won_) return;
+    // With the notes gone, a key pressed before the pad closes would have nothing to be compared with.
     end_attempt();
     if (rounds > 1) sequence.clear();
     sequenceIndex = 0;

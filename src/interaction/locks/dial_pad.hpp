@@ -43,10 +43,11 @@ public:
 
     static void describe(Schema<KeshDialPad>& schema);
 
-    /// Begins a new attempt, without the notes that earlier ones added. `opener` has the activator, or is unset.
+    /// Begins a new attempt. The notes of earlier attempts stay until the player leaves, so a memory game that was
+    /// failed asks for its last sequence again without playing it. `opener` has the activator, or is unset.
     void Activate(const Ref<Object>& opener);
     void PressButton(const Ref<Object>& button);
-    /// The player walks away.
+    /// The player walks away. A pad of more than one round forgets its notes.
     void Deactivate();
     void Load_LoadingImage() { start(Load_LoadingImage_Wait()); }
     void Load_LoadingImage_ADD_Sound();
@@ -81,8 +82,8 @@ private:
     Ref<GameController_InGame> GCI_Ctrl;
     Ref<Object> Player;
     Ref<Tavo_HealthManager> healthManager;
-    int added_notes_ = 0;
-    bool attempt_over_ = false;
+    bool attempt_over_ = false;  ///< Won, failed or left: the keys wait for the next opening.
+    bool won_ = false;
 };
 
 }  // namespace nw

@@ -51,13 +51,15 @@ void SceneLoadMain::on_update() {
     if (input().went_down(Key::Space)) SceneLoader::Instance().LoadScene(loadscene);
 }
 
-void UIManager::describe(Schema<UIManager>& schema) { schema.add(MEMBERS(inputBox, text, GetMessage)); }
+void UIManager::describe(Schema<UIManager>& schema) { schema.add(MEMBERS(inputBox, uiInput, text, GetMessage)); }
 
 void UIManager::GetMessage() {
-    const Ref<ui::InputBox> uiInput = inputBox->get<ui::InputBox>();
+    uiInput = inputBox->get<ui::InputBox>();
     text = uiInput->label->text;
     log::info("{}", text);
 }
+
+void cameraViewObject::describe(Schema<cameraViewObject>& schema) { schema.add(MEMBERS(rotationVelocity)); }
 
 void cameraViewObject::on_update() {
     if (input().held(Key::MouseLeft) || input().held(Key::MouseRight)) {

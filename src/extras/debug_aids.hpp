@@ -7,6 +7,10 @@
 /// Aids for trying a scene out. No shipped scene carries one.
 namespace nw {
 
+namespace ui {
+class InputBox;
+}
+
 /// The base of the two overlays that show the smoothed frame time at the top left.
 class FrameTimeOverlay : public Component {
 public:
@@ -48,6 +52,7 @@ private:
 class UIManager : public Component {
 public:
     Ref<Object> inputBox;
+    Ref<ui::InputBox> uiInput;  ///< The box's, when it was last read.
     std::string text;
 
     static void describe(Schema<UIManager>& schema);
@@ -57,9 +62,13 @@ public:
 
 /// A camera that is dragged round the origin with either mouse button.
 class cameraViewObject : public Component {
-    void on_update() override;
-
+public:
     Vec2 rotationVelocity{0};  ///< Degrees round and metres up, in a frame.
+
+    static void describe(Schema<cameraViewObject>& schema);
+
+private:
+    void on_update() override;
 };
 
 /// The right mouse button zooms its camera in, and out again.

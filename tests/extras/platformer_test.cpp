@@ -166,6 +166,19 @@ TEST_F(Enemies2D, AWalkerLooksAboutAndJumpsThroughWhatIsAbove) {
     EXPECT_NEAR(object("Walker").position().y, 2, 0.05);
 }
 
+TEST_F(Enemies2D, AWalkerWhoseLookAboutIsDueFromTheSceneWalksOnUntilAScriptClearsIt) {
+    walker_among("",
+                 "EnemyAutoPeriodJumpUp: true, EnemyAutoJumpUpTimeDelayMin: 0.2, EnemyAutoJumpUpTimeDelayMax: 0.2, "
+                 "IsInCoRoutineAutoJumpUp: true");
+    play(R"(
+        wait 1
+        expect field Walker:EnemyMoveAutoScript.StopWalking false
+        set Walker:EnemyMoveAutoScript.IsInCoRoutineAutoJumpUp false
+        until 0.5 field Walker:EnemyMoveAutoScript.StopWalking true
+        expect field Walker:EnemyMoveAutoScript.IsInCoRoutineAutoJumpUp true
+    )");
+}
+
 TEST_F(Enemies2D, AWalkerShootsOnlyAtAHeroAheadOnItsLevel) {
     for (const auto& [place, fires] : {std::pair{"30, 0.5", true}, {"-30, 0.5", false}, {"30, 0.8", false}}) {
         walker_among(fmt::format("Hero: {{tag: Player, position: [{}, 0]}}", place));

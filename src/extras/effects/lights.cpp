@@ -24,7 +24,7 @@ bool Flicker::flicker() {
 
 void Ulv_LightBlink::describe(Schema<Ulv_LightBlink>& schema) {
     schema.inherit<Flicker>();
-    schema.add(MEMBERS(BlinkOn));
+    schema.add(MEMBERS(BlinkOn, pauseTime));
 }
 
 void Ulv_LightBlink::on_update() {
@@ -33,7 +33,8 @@ void Ulv_LightBlink::on_update() {
 
 void Ulv_LightBlinkTrigger::describe(Schema<Ulv_LightBlinkTrigger>& schema) {
     schema.inherit<Flicker>();
-    schema.add(MEMBERS(m_HatMan));
+    schema.add(MEMBERS(m_Intensity, m_CurIntensity, m_HatMan));
+    schema.add_as("m_PauseTime", &Ulv_LightBlinkTrigger::pauseTime);
 }
 
 void Ulv_LightBlinkTrigger::on_create() { m_Intensity = sibling<Light>()->intensity; }
@@ -51,7 +52,7 @@ bool Ulv_LightBlinkTrigger::haunted() const {
 }
 
 void Sov_Trul_Lighting::describe(Schema<Sov_Trul_Lighting>& schema) {
-    schema.add(MEMBERS(lighting, flashFlg, flashTimer, revOnTime, lightKeepFlg, keepOnTime, keepTime));
+    schema.add(MEMBERS(lighting, lightPower, flashFlg, flashTimer, revOnTime, lightKeepFlg, keepOnTime, keepTime));
     schema.add(
         MEMBERS(flashingFlg, lightOffFlg, minLight, maxLight, flashingOff, flashingOffPower, flashingOffIntensity));
 }

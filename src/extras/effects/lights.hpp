@@ -12,17 +12,14 @@ class Flicker : public Component {
 public:
     float MinTime = 0, MaxTime = 0.005F;
     float MinIntensity = 0, MaxIntensity = 4;
+    float pauseTime = 0;  ///< Until the next change. Scenes call it `m_PauseTime` on the trigger.
+    float m_CurIntensity = 0;
 
     static void describe(Schema<Flicker>& schema);
 
 protected:
     /// Call once a frame. True when it has drawn another `m_CurIntensity`.
     bool flicker();
-
-    float m_CurIntensity = 0;
-
-private:
-    float pauseTime = 0;
 };
 
 class Ulv_LightBlink : public Flicker {
@@ -38,7 +35,8 @@ private:
 /// Flickers only while the object named "GameObjectHatman" is near, and a little below the light.
 class Ulv_LightBlinkTrigger : public Flicker {
 public:
-    Ref<Object> m_HatMan;  ///< Looked up once, at the start.
+    float m_Intensity = 0;  ///< At rest: the light's, when this was made.
+    Ref<Object> m_HatMan;   ///< Looked up once, at the start.
 
     static void describe(Schema<Ulv_LightBlinkTrigger>& schema);
 
@@ -48,14 +46,13 @@ private:
     void on_update() override;
 
     bool haunted() const;
-
-    float m_Intensity = 0;  ///< At rest.
 };
 
 /// A light that fades or pulses, with changes at set times after its start. A time of 0 is never.
 class Sov_Trul_Lighting : public Component {
 public:
-    float lighting = 1;  ///< Intensity a second.
+    float lighting = 1;     ///< Intensity a second.
+    Ref<Light> lightPower;  ///< Its object's, from its start.
 
     bool flashFlg = false;  ///< It is off until `flashTimer`.
     float flashTimer = 0.3F;
@@ -82,8 +79,6 @@ private:
     Routine keep_on();
     Routine stop_pulsing();
     void pulse();
-
-    Ref<Light> lightPower;
 };
 
 }  // namespace nw

@@ -28,7 +28,7 @@ void RainMaterialParameter::on_update() {
     ramp("_Glossiness", TimeParam_Smooth, WantedParam_S, EndWantedParam_S);
 }
 
-void LightningBoltPlay::describe(Schema<LightningBoltPlay>& schema) { schema.add(MEMBERS(Target)); }
+void LightningBoltPlay::describe(Schema<LightningBoltPlay>& schema) { schema.add(MEMBERS(Target, Zelds_Ctrl)); }
 
 void LightningBoltPlay::on_start() {
     if (const Ref<Object> state = find("ZelDataStartScene")) Zelds_Ctrl = state->get<ZelDataStartScene>();
@@ -39,16 +39,20 @@ void LightningBoltPlay::on_update() {
     Target->own_material().set_float("_Evolution", ping_pong(elapsed_time(), Material::kFullyEvolved));
 }
 
-void StylePopDistortion::describe(Schema<StylePopDistortion>& schema) { schema.add(MEMBERS(_distortionPow)); }
+void StylePopDistortion::describe(Schema<StylePopDistortion>& schema) {
+    schema.add(MEMBERS(_curMaterial, _distortionPow));
+}
 
 void StylePopDistortion::on_create() {
-    _curMaterial = std::make_shared<Material>(*sibling<Renderer>()->shared_material());
+    _curMaterial = Asset<Material>(std::make_shared<Material>(*sibling<Renderer>()->shared_material()));
 }
 
 void StylePopDistortion::on_start() {
     if (!_curMaterial) return;
-    _curMaterial->set_float("_DistortionPow", _distortionPow * kDistortionUnit);
-    sibling<Renderer>()->set_material(Asset<Material>(_curMaterial));
+    Renderer& renderer = *sibling<Renderer>();
+    renderer.set_material(_curMaterial);
+    renderer.own_material().set_float("_DistortionPow", _distortionPow * kDistortionUnit);
+    _curMaterial = renderer.shared_material();
 }
 
 }  // namespace nw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/resources.hpp"
 
 namespace nw {
 
@@ -27,19 +28,19 @@ private:
 class LightningBoltPlay : public Component {
 public:
     Ref<Renderer> Target;
+    Ref<ZelDataStartScene> Zelds_Ctrl;  ///< Found at its start.
 
     static void describe(Schema<LightningBoltPlay>& schema);
 
 private:
     void on_start() override;
     void on_update() override;
-
-    Ref<ZelDataStartScene> Zelds_Ctrl;
 };
 
 /// Ripples its own renderer, leaving others with the same material as they are.
 class StylePopDistortion : public Component {
 public:
+    Asset<Material> _curMaterial;  ///< Its renderer's own copy.
     float _distortionPow = 0;
 
     static void describe(Schema<StylePopDistortion>& schema);
@@ -47,8 +48,6 @@ public:
 private:
     void on_create() override;
     void on_start() override;
-
-    std::shared_ptr<Material> _curMaterial;
 };
 
 }  // namespace nw

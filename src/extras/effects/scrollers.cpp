@@ -29,7 +29,9 @@ void Drellhouse_UVW_Animated::on_late_update() {
     material.set_texture_offset(textureName, uvOffset);
 }
 
-void Pim_UVAnimation::describe(Schema<Pim_UVAnimation>& schema) { schema.add(MEMBERS(scrollSpeedX, scrollSpeedY)); }
+void Pim_UVAnimation::describe(Schema<Pim_UVAnimation>& schema) {
+    schema.add(MEMBERS(scrollSpeedX, scrollSpeedY, myRenderer));
+}
 
 void Pim_UVAnimation::on_start() { myRenderer = sibling<Renderer>(); }
 
@@ -38,12 +40,14 @@ void Pim_UVAnimation::on_update() {
 }
 
 void UVAnimation::describe(Schema<UVAnimation>& schema) {
-    schema.add(MEMBERS(speed, Used_2D, Color_R, Color_G, Color_B, alpha));
+    schema.add(MEMBERS(speed, Used_2D, sr, _material, Mesh_r, Color_R, Color_G, Color_B, alpha));
 }
 
 void UVAnimation::on_start() {
     if (Used_2D) {
-        Mesh_r = sibling<SpriteRenderer>();
+        sr = sibling<SpriteRenderer>();
+        sr->own_material();
+        _material = sr->shared_material();
     } else {
         Mesh_r = sibling<Renderer>();
         Mesh_r->own_material().set_color("_TintColor", {Color_R, Color_G, Color_B, alpha});
@@ -52,7 +56,13 @@ void UVAnimation::on_start() {
 
 void UVAnimation::on_update() { scroll(kSideways); }
 
-void UVAnimation::scroll(int axis) const { set_wrapped_offset(*Mesh_r, axis, speed * elapsed_time()); }
+void UVAnimation::scroll(int axis) {
+    if (!Used_2D) return set_wrapped_offset(*Mesh_r, axis, speed * elapsed_time());
+    // A material given to it since then goes onto the sprite, as a copy of the sprite's own.
+    if (sr->shared_material() != _material) sr->set_material(_material);
+    set_wrapped_offset(*sr, axis, speed * elapsed_time());
+    _material = sr->shared_material();
+}
 
 void UV_TextureAnimation::describe(Schema<UV_TextureAnimation>& schema) {
     schema.inherit<UVAnimation>();
@@ -65,6 +75,12 @@ void UV_TextureAnimation::on_update() {
 
 void BackGroundController::describe(Schema<BackGroundController>& schema) {
     schema.add(MEMBERS(Background, Midground, Forceground, speedBG, speedMG, speedFG, target));
+    schema.add_as("startPosX", &BackGroundController::start_position_);
+}
+
+void BackGroundController_UpDown::describe(Schema<BackGroundController_UpDown>& schema) {
+    schema.add(MEMBERS(Background, Midground, Forceground, speedBG, speedMG, speedFG, target));
+    schema.add_as("startPosY", &BackGroundController_UpDown::start_position_);
 }
 
 int BackGroundController::axis() const { return kSideways; }

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/resources.hpp"
 
 /// Each of these slides a texture over its surface. Speeds are in texture sizes.
 namespace nw {
 
+struct Material;
 class Renderer;
+class SpriteRenderer;
 
 /// Scrolls one material of its renderer, and makes it glow.
 class Drellhouse_UVW_Animated : public Component {
@@ -26,33 +29,33 @@ private:
 class Pim_UVAnimation : public Component {
 public:
     float scrollSpeedX = 0, scrollSpeedY = 0.5F;
+    Ref<Renderer> myRenderer;  ///< Its own, from its start.
 
     static void describe(Schema<Pim_UVAnimation>& schema);
 
 private:
     void on_start() override;
     void on_update() override;
-
-    Ref<Renderer> myRenderer;
 };
 
 /// Scrolls sideways, and tints a mesh.
 class UVAnimation : public Component {
 public:
     float speed = 0.5F;
-    bool Used_2D = false;  ///< It is on a sprite, which is not tinted.
+    bool Used_2D = false;       ///< It is on a sprite, which is not tinted.
+    Ref<SpriteRenderer> sr;     ///< With `Used_2D`, from its start.
+    Asset<Material> _material;  ///< That sprite's own material, which scrolls.
+    Ref<Renderer> Mesh_r;       ///< Without it.
     float Color_R = 0.5F, Color_G = 0.5F, Color_B = 0.5F, alpha = 0.5F;
 
     static void describe(Schema<UVAnimation>& schema);
 
 protected:
-    void scroll(int axis) const;
+    void scroll(int axis);
 
 private:
     void on_start() override;
     void on_update() override;
-
-    Ref<Renderer> Mesh_r;
 };
 
 /// The same along either axis. The flags name the one that is kept: `offsetY` alone scrolls sideways.
@@ -76,16 +79,22 @@ public:
 
     static void describe(Schema<BackGroundController>& schema);
 
+protected:
+    /// Where `target` was at the start. Scenes call it `startPosX`, or `startPosY` on the one that scrolls upwards.
+    float start_position_ = 0;
+
 private:
     void on_start() override;
     void on_update() override;
     virtual int axis() const;
-
-    float start_position_ = 0;
 };
 
 /// The same along y.
 class BackGroundController_UpDown : public BackGroundController {
+public:
+    static void describe(Schema<BackGroundController_UpDown>& schema);
+
+private:
     int axis() const override;
 };
 

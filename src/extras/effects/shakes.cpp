@@ -11,7 +11,7 @@ constexpr float kWobblePerMetre = 0.2F;
 }  // namespace
 
 void ObjectShake::describe(Schema<ObjectShake>& schema) {
-    schema.add(MEMBERS(shake_intensity, shake_decay, temp_shake_intensity, Shake));
+    schema.add(MEMBERS(originPosition, originRotation, shake_decay, shake_intensity, temp_shake_intensity, Shake));
 }
 
 void ObjectShake::Shake() {
@@ -36,7 +36,7 @@ void ObjectShake_Pub::describe(Schema<ObjectShake_Pub>& schema) {
 }
 
 void Orn_CameraShake::describe(Schema<Orn_CameraShake>& schema) {
-    schema.add(MEMBERS(camTransform, shakeDuration, shakeAmount, decreaseFactor));
+    schema.add(MEMBERS(camTransform, shakeDuration, shakeAmount, decreaseFactor, originalPos));
 }
 
 void Orn_CameraShake::on_create() {

@@ -7,6 +7,8 @@ namespace nw {
 /// Jitters its object after `Shake`, a little less in each frame, and leaves it in the last pose.
 class ObjectShake : public Component {
 public:
+    Vec3 originPosition{0};  ///< Where the shake began.
+    Quat originRotation = kNoRotation;
     float shake_intensity = 0.3F;
     float shake_decay = 0.002F;  ///< A frame.
     float temp_shake_intensity = 0;
@@ -18,9 +20,6 @@ public:
 private:
     void on_update() override;
     virtual Object& shaken() const { return object(); }
-
-    Vec3 originPosition{0};
-    Quat originRotation = kNoRotation;
 };
 
 /// The same for another object.
@@ -43,6 +42,7 @@ public:
     float shakeDuration = 0;
     float shakeAmount = 0.3F;
     float decreaseFactor = 0.5F;
+    Vec3 originalPos{0};  ///< Where the camera was when this was enabled.
 
     static void describe(Schema<Orn_CameraShake>& schema);
 
@@ -50,8 +50,6 @@ private:
     void on_create() override;
     void on_enable() override { originalPos = camTransform->local_position(); }
     void on_update() override;
-
-    Vec3 originalPos{0};
 };
 
 }  // namespace nw

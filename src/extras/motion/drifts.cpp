@@ -10,7 +10,7 @@ constexpr float kLeastFrequency = 0.00001F;
 
 }  // namespace
 
-void Shuttle::describe(Schema<Shuttle>& schema) { schema.add(MEMBERS(units_Min, units)); }
+void Shuttle::describe(Schema<Shuttle>& schema) { schema.add(MEMBERS(speed, direction, min, max, units_Min, units)); }
 
 void Shuttle::on_start() {
     max = along_axis();
@@ -19,7 +19,7 @@ void Shuttle::on_start() {
 }
 
 void Shuttle::sway(float forward_speed, float back_speed) {
-    const float speed = direction == axis_ ? forward_speed : back_speed;
+    speed = direction == axis_ ? forward_speed : back_speed;
     object().translate(direction * speed * delta_time());
     if (along_axis() >= max) direction = -axis_;
     if (along_axis() <= min) direction = axis_;
@@ -54,11 +54,11 @@ void Pim_Position::describe(Schema<Pim_Position>& schema) { schema.add(MEMBERS(S
 
 void Pim_Scale::describe(Schema<Pim_Scale>& schema) { schema.add(MEMBERS(Speed, tranX, tranY, tranZ)); }
 
-void Pim_Rotate::describe(Schema<Pim_Rotate>& schema) { schema.add(MEMBERS(Speed, RotX, RotY, RotZ)); }
+void Pim_Rotate::describe(Schema<Pim_Rotate>& schema) { schema.add(MEMBERS(Speed, RotX, RotY, RotZ, bottom)); }
 
 void Pim_AutoMove_Wait::describe(Schema<Pim_AutoMove_Wait>& schema) {
     schema.inherit<Pim_AutoDestruct>();
-    schema.add(MEMBERS(Speed, tranX, tranY, tranZ, b_Waiting, m_WaitingTime));
+    schema.add(MEMBERS(Speed, p_Speed, tranX, tranY, tranZ, b_Waiting, m_WaitingTime));
 }
 
 void Pim_AutoMove_Wait::on_start() {
@@ -76,7 +76,7 @@ void Pim_AutoMove_Wait::on_update() {
 }
 
 void SinusoidalMovinObjects::describe(Schema<SinusoidalMovinObjects>& schema) {
-    schema.add(MEMBERS(Amplitude, Frequency, AngOffset, Speed, Separation, MovingDistance, CurrentDist));
+    schema.add(MEMBERS(ObjectList, Amplitude, Frequency, AngOffset, Speed, Separation, MovingDistance, CurrentDist));
 }
 
 void SinusoidalMovinObjects::on_start() {

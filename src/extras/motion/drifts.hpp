@@ -8,6 +8,9 @@ namespace nw {
 /// The base of the two that sway between where they start and a point a random way back along one world axis.
 class Shuttle : public Component {
 public:
+    float speed = 0;  ///< This frame's, forward or back.
+    Vec3 direction{0};
+    float min = 0, max = 0;                 ///< The two ends, along the axis.
     float units_Min = 0.15F, units = 0.3F;  ///< The range that the way is drawn from.
 
     static void describe(Schema<Shuttle>& schema);
@@ -22,8 +25,6 @@ private:
     float along_axis() const { return glm::dot(object().position(), axis_); }
 
     Vec3 axis_;
-    Vec3 direction{0};
-    float min = 0, max = 0;
 };
 
 class Auto_LeftRight_Obj : public Shuttle {
@@ -94,10 +95,12 @@ class Pim_Rotate : public Component {
 public:
     float Speed = 10;
     float RotX = 1, RotY = 0, RotZ = 0;
+    float bottom = 0;  ///< Its height at the start. Nothing reads it.
 
     static void describe(Schema<Pim_Rotate>& schema);
 
 private:
+    void on_start() override { bottom = object().position().y; }
     void on_update() override { object().rotate(Vec3(RotX, RotY, RotZ) * Speed * delta_time(), Space::World); }
 };
 
@@ -105,6 +108,7 @@ private:
 class Pim_AutoMove_Wait : public Pim_AutoDestruct {
 public:
     float Speed = 0;
+    float p_Speed = 0;  ///< The speed in use: 0 until the wait is over.
     float tranX = 0, tranY = 0, tranZ = 1;
     bool b_Waiting = false;
     float m_WaitingTime = 10;
@@ -115,13 +119,12 @@ private:
     void on_start() override;
     void on_update() override;
     Routine Waiting_Wait();
-
-    float p_Speed = 0;
 };
 
 /// Runs a sine wave through the row of its children.
 class SinusoidalMovinObjects : public Component {
 public:
+    List<Ref<Object>> ObjectList;  ///< Its children, from the last to the first, from its start.
     float Amplitude = 1;
     float Frequency = 1;  ///< It divides the phase: more makes a longer wave.
     float AngOffset = 0;
@@ -136,8 +139,6 @@ public:
 private:
     void on_start() override;
     void on_update() override;
-
-    List<Ref<Object>> ObjectList;
 };
 
 /// Marks an object, and does nothing.

@@ -18,7 +18,7 @@ Quat mix_linearly(Quat from, Quat to, float t) {
 }  // namespace
 
 void FollowController::describe(Schema<FollowController>& schema) {
-    schema.add(MEMBERS(Target, DampTime, ApplyTargetRotation, RotationDampTime, UpdateMode));
+    schema.add(MEMBERS(Target, DampTime, ApplyTargetRotation, RotationDampTime, UpdateMode, velocity));
 }
 
 void FollowController::on_start() {
@@ -62,7 +62,9 @@ void RotateTowards::on_update() {
     object().set_position({Vec2(Target->position()) - normalized(way) * m_lockedDistToTarget, object().position().z});
 }
 
-void PathRunner::describe(Schema<PathRunner>& schema) { schema.add(MEMBERS(pathName, iTwenType, playtime, iTweenEnd)); }
+void PathRunner::describe(Schema<PathRunner>& schema) {
+    schema.add(MEMBERS(test, pathName, iTwenType, playtime, iTweenEnd));
+}
 
 Routine PathRunner::run_path() {
     co_await seconds(kPauseBetweenRuns);
@@ -71,17 +73,32 @@ Routine PathRunner::run_path() {
         {.path = NamedPath::nodes_of(pathName), .easetype = iTwenType, .time = playtime, .oncomplete = "iTweenEnd"});
 }
 
-void Move::describe(Schema<Move>& schema) { schema.add(MEMBERS(points, orients, accuracy)); }
-
-void Move::head_for(int index) {
-    targetPos = points[index];
-    targetOr = orients[index];
+void Move::describe(Schema<Move>& schema) {
+    schema.add(MEMBERS(points, orients, accuracy, currentPosiition, targetPos, targetOr, indexp, indexo));
 }
 
+void Move::on_start() {
+    targetPos = points[0];
+    targetOr = orients[0];
+    indexp = indexo = 0;
+}
+
+// At the end of the points it heads for the first again, but leaves its count there: it stays at the first.
 void Move::on_update() {
-    const Vec3 currentPosiition = object().position();
+    currentPosiition = object().position();
     const Vec3 way = targetPos - currentPosiition;
-    if (glm::dot(way, way) < accuracy) head_for(indexp + 1 < points.count() ? ++indexp : 0);
+    if (glm::dot(way, way) < accuracy) {
+        if (const int next = indexp + 1; next == points.count()) {
+            targetPos = points[0];
+        } else {
+            targetPos = points[indexp = next];
+        }
+        if (const int next = indexo + 1; next == points.count()) {
+            targetOr = orients[0];
+        } else {
+            targetOr = orients[indexo = next];
+        }
+    }
     object().set_position(mix(currentPosiition, targetPos, kShareOfWayPerFrame));
     object().set_rotation(mix_linearly(object().rotation(), from_euler(targetOr), kShareOfWayPerFrame));
 }

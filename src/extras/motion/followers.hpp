@@ -17,6 +17,7 @@ public:
     bool ApplyTargetRotation = false;  ///< Otherwise it turns back to no rotation.
     float RotationDampTime = 0.25F;    ///< The share of the turn that it makes in each step.
     int UpdateMode = kAfterEachFrame;
+    Vec3 velocity{0};  ///< Of the smoothing.
 
     static void describe(Schema<FollowController>& schema);
 
@@ -27,8 +28,6 @@ private:
 
     void follow_if(Timing now);
     Vec3 goal() const { return {Vec2(Target->position()), object().position().z}; }
-
-    Vec3 velocity{0};
 };
 
 /// Turns about z so that its underside faces a target, and can be tethered to it.
@@ -54,6 +53,7 @@ private:
 /// Runs along a `NamedPath`, again and again. Scenes call it `move`.
 class PathRunner : public Component {
 public:
+    bool test = false;  ///< Nothing reads it.
     std::string pathName;
     ui::Ease iTwenType = ui::Ease::Linear;
     float playtime = 0;
@@ -73,16 +73,15 @@ public:
     List<Vec3> points;
     List<Vec3> orients;  ///< Angles, one for each point.
     float accuracy = 0;  ///< The squared distance at which a point is reached.
+    Vec3 currentPosiition{0};
+    Vec3 targetPos{0}, targetOr{0};
+    int indexp = 0, indexo = 0;  ///< The points that it heads for, and turns to.
 
     static void describe(Schema<Move>& schema);
 
 private:
-    void on_start() override { head_for(0); }
+    void on_start() override;
     void on_update() override;
-    void head_for(int index);
-
-    Vec3 targetPos{0}, targetOr{0};
-    int indexp = 0;
 };
 
 }  // namespace nw

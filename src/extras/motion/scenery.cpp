@@ -15,6 +15,7 @@ constexpr float kIntervalSpread = 0.25F;
 void Auto_SpawnerPosColor::describe(Schema<Auto_SpawnerPosColor>& schema) {
     schema.add(
         MEMBERS(prefabs, timeToSpawn, xPosition, zPosition, yMargin, velocity, colorRandom_Range, scaleRandom_Range));
+    schema.add(MEMBERS(mustSpam));
 }
 
 void Auto_SpawnerPosColor::on_enable() { mustSpam = timeToSpawn * random_float(0, 1); }

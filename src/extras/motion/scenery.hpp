@@ -16,6 +16,7 @@ public:
     float velocity = 0;
     float colorRandom_Range = 0;  ///< How far below white each channel of the copy's sprite may be.
     float scaleRandom_Range = 1;
+    float mustSpam = 0;  ///< Seconds to the next.
 
     static void describe(Schema<Auto_SpawnerPosColor>& schema);
 
@@ -23,8 +24,6 @@ private:
     void on_enable() override;
     void on_update() override;
     void spawn_one() const;
-
-    float mustSpam = 0;  ///< Seconds to the next.
 };
 
 /// Lets two layers pass through each other for the rest of the scene.

@@ -16,7 +16,12 @@ constexpr float kRespawnDelay = 0.25F;
 }  // namespace
 
 void EnemyHitAndDieController::describe(Schema<EnemyHitAndDieController>& schema) {
-    schema.add(MEMBERS(RespawnPoint, EnemyLives, isBlinking, damageEffectPause));
+    schema.add(MEMBERS(RespawnPoint, EnemyLives, anim, isBlinking, damageEffectPause, enemyMoveAutoScript));
+}
+
+void EnemyHitAndDieController::on_create() {
+    anim = sibling<Animator>();
+    enemyMoveAutoScript = sibling<EnemyMoveAutoScript>();
 }
 
 void EnemyHitAndDieController::on_trigger_enter_2d(Collider2D& other) {
@@ -47,8 +52,8 @@ Routine EnemyHitAndDieController::respawn() {
 }
 
 void EnemyHitAndDieController::play_dead(bool dead) const {
-    sibling<EnemyMoveAutoScript>()->StopWalking = dead;
-    sibling<Animator>()->set_bool(EnemyAWConst::DIE, dead);
+    enemyMoveAutoScript->StopWalking = dead;
+    anim->set_bool(EnemyAWConst::DIE, dead);
 }
 
 }  // namespace nw

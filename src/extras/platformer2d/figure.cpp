@@ -13,15 +13,16 @@ void Figure2D::Flip() {
     object().set_local_scale(object().local_scale() * Vec3(-1, 1, 1));
 }
 
-void Figure2D::step_and_face(Vec3 offset, Space space) {
-    const float horizontalPositionOld = object().position().x;
+void Figure2D::step_and_face(Vec3 offset, Space space, float& x_before) {
+    x_before = object().position().x;
     object().translate(offset, space);
-    if (facingRight != (object().position().x >= horizontalPositionOld)) Flip();
+    if (facingRight != (object().position().x >= x_before)) Flip();
 }
 
-bool Figure2D::touches_ground(const Object& feet, float radius) {
-    const LayerMask whatIsGround = LayerMask::only(layer_named(EnemyAWConst::GROUND));
-    return static_cast<bool>(overlap_circle(feet.position(), radius, whatIsGround));
+LayerMask Figure2D::ground_layer() { return LayerMask::only(layer_named(EnemyAWConst::GROUND)); }
+
+bool Figure2D::touches_ground(const Object& feet, float radius, LayerMask ground) {
+    return static_cast<bool>(overlap_circle(feet.position(), radius, ground));
 }
 
 void Figure2D::let_enemies_overlap() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/layers.hpp"
 
 namespace nw {
 
@@ -16,10 +17,11 @@ public:
 protected:
     /// 1 to the right, -1 to the left.
     float facing() const { return facingRight ? 1 : -1; }
-    /// Moves, and then faces left if that took it left, and right otherwise.
-    void step_and_face(Vec3 offset, Space space);
+    /// Notes its x in `x_before`, moves, and then faces left if that took it left, and right otherwise.
+    void step_and_face(Vec3 offset, Space space, float& x_before);
 
-    static bool touches_ground(const Object& feet, float radius);
+    static LayerMask ground_layer();
+    static bool touches_ground(const Object& feet, float radius, LayerMask ground);
     static void let_enemies_overlap();
 };
 

@@ -22,12 +22,14 @@ constexpr float kRespawnDelay = 1;
 
 void MyPlayerController::describe(Schema<MyPlayerController>& schema) {
     schema.inherit<Figure2D>();
-    schema.add(
-        MEMBERS(PlayerPrefab, RespawnPointPrefab, GroundCheck, MoveForce, MaxSpeed, JumpForce, grounded, PlayerDie));
+    schema.add(MEMBERS(PlayerPrefab, RespawnPointPrefab, MoveForce, MaxSpeed, JumpForce, GroundCheck, grounded,
+                       whatIsGround, anim, highestJumpCoordinate, PlayerBoxCollider, PlayerPolygonCollider));
+    schema.add(MEMBERS(PlayerDie, jump, jumpInProgress, horizontal));
 }
 
 void MyPlayerController::on_create() {
     anim = sibling<Animator>();
+    whatIsGround = ground_layer();
     object().set_parent({});
     PlayerPolygonCollider = sibling<PolygonCollider2D>();
     PlayerPolygonCollider->set_enabled(true);
@@ -47,7 +49,7 @@ void MyPlayerController::add_body() const {
 }
 
 void MyPlayerController::on_update() {
-    grounded = touches_ground(*GroundCheck, kFootRadius);
+    grounded = touches_ground(*GroundCheck, kFootRadius, whatIsGround);
     if (PlayerDie) return spin_dead();
     animate();
     if (grounded && input().button_went_down(EnemyAWConst::VERTICAL) && input().axis(EnemyAWConst::VERTICAL) >= 0) {
@@ -123,7 +125,9 @@ Routine MyPlayerController::respawn() {
     object().destroy();
 }
 
-void PlayerShotController::describe(Schema<PlayerShotController>& schema) { schema.add(MEMBERS(Bullet)); }
+void PlayerShotController::describe(Schema<PlayerShotController>& schema) {
+    schema.add(MEMBERS(Bullet, myPlayerController));
+}
 
 void PlayerShotController::on_update() {
     if (!input().button_went_down(EnemyAWConst::FIRE)) return;

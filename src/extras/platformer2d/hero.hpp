@@ -20,8 +20,15 @@ public:
     float MaxSpeed = 0.05F;  ///< What he keeps from one physics step to the next: the force does the running.
     float JumpForce = 27;
     bool grounded = false;
-    bool PlayerDie = false;
+    LayerMask whatIsGround;  ///< The layer "Ground", from its creation.
+    Ref<Animator> anim;
+    float highestJumpCoordinate = 0;  ///< In this jump, in its parent's frame.
+    Ref<BoxCollider2D> PlayerBoxCollider;
     Ref<PolygonCollider2D> PlayerPolygonCollider;
+    bool PlayerDie = false;
+    bool jump = false;  ///< Asked for, and due in the next physics step.
+    bool jumpInProgress = false;
+    float horizontal = 0;  ///< The last input, from -1 to 1.
 
     static void describe(Schema<MyPlayerController>& schema);
 
@@ -39,12 +46,6 @@ private:
     void spin_dead();
     Routine respawn();
 
-    Ref<Animator> anim;
-    Ref<BoxCollider2D> PlayerBoxCollider;
-    float horizontal = 0;
-    bool jump = false;  ///< Asked for, and due in the next physics step.
-    bool jumpInProgress = false;
-    float highestJumpCoordinate = 0;
     bool respawn_due_ = false;
 };
 
@@ -52,14 +53,13 @@ private:
 class PlayerShotController : public Component {
 public:
     Ref<Object> Bullet;
+    Ref<MyPlayerController> myPlayerController;  ///< Beside it, from its creation.
 
     static void describe(Schema<PlayerShotController>& schema);
 
 private:
     void on_create() override { myPlayerController = sibling<MyPlayerController>(); }
     void on_update() override;
-
-    Ref<MyPlayerController> myPlayerController;
 };
 
 }  // namespace nw

@@ -17,7 +17,8 @@ constexpr float kWaypointRadius = 0.1F;
 
 void EnemyBounceWalkScript::describe(Schema<EnemyBounceWalkScript>& schema) {
     schema.inherit<Figure2D>();
-    schema.add(MEMBERS(Speed));
+    schema.add(
+        MEMBERS(Speed, direction1, direction2, top, bottom, front, horizontalPositionOld, lastDirection, lastPosition));
 }
 
 void EnemyBounceWalkScript::on_create() {
@@ -56,7 +57,7 @@ void EnemyBounceWalkScript::rebound(BounceTarget side, float across, bool upward
 }
 
 void EnemyBounceWalkScript::on_fixed_update() {
-    step_and_face(turn_about(kUp, kBounceSkew) * (direction1 + direction2), Space::World);
+    step_and_face(turn_about(kUp, kBounceSkew) * (direction1 + direction2), Space::World, horizontalPositionOld);
 }
 
 void BounceTrigger::describe(Schema<BounceTrigger>& schema) { schema.add(MEMBERS(Top, Bottom, Front, bounceScript)); }
@@ -69,10 +70,12 @@ void BounceTrigger::on_trigger_stay_2d(Collider2D& other) {
 
 void EnemyWaypointWalker::describe(Schema<EnemyWaypointWalker>& schema) {
     schema.inherit<Figure2D>();
-    schema.add(MEMBERS(WaypointPositions, speed, currentWaypoint));
+    schema.add(
+        MEMBERS(WaypointPositions, speed, currentWaypoint, targetPositionDelta, moveDirection, horizontalPositionOld));
 }
 
 void EnemyWaypointWalker::on_fixed_update() {
+    horizontalPositionOld = object().position().x;
     if (WaypointPositions.empty()) return;
     targetPositionDelta = WaypointPositions[currentWaypoint]->position() - object().position();
     if (glm::length(targetPositionDelta) <= kWaypointRadius) {
@@ -82,8 +85,8 @@ void EnemyWaypointWalker::on_fixed_update() {
 }
 
 void EnemyWaypointWalker::Move() {
-    const Vec3 moveDirection = normalized(targetPositionDelta) * speed;
-    step_and_face(moveDirection * delta_time(), Space::World);
+    moveDirection = normalized(targetPositionDelta) * speed;
+    step_and_face(moveDirection * delta_time(), Space::World, horizontalPositionOld);
 }
 
 }  // namespace nw

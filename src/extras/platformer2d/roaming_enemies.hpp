@@ -9,7 +9,12 @@ enum class BounceTarget { TOP, BOTTOM, FRONT };
 /// Flies diagonally, and bounces off what its `BounceTrigger`s feel.
 class EnemyBounceWalkScript : public Figure2D {
 public:
-    float Speed = 0.05F;  ///< In each physics step.
+    float Speed = 0.05F;                              ///< In each physics step.
+    Vec3 direction1{0}, direction2{0};                ///< Across, and up or down, in each physics step.
+    bool top = false, bottom = false, front = false;  ///< Bounces that are due.
+    float horizontalPositionOld = 0;
+    BounceTarget lastDirection = BounceTarget::TOP;
+    Vec3 lastPosition{0};  ///< Where it was at the last bounce.
 
     static void describe(Schema<EnemyBounceWalkScript>& schema);
 
@@ -23,11 +28,6 @@ private:
 
     void rebound(BounceTarget side, float across, bool upwards);
     bool climbing() const;
-
-    bool top = false, bottom = false, front = false;
-    Vec3 direction1{0}, direction2{0};  ///< Across, and up or down.
-    BounceTarget lastDirection = BounceTarget::TOP;
-    Vec3 lastPosition{0};
 };
 
 /// A bouncing enemy's feeler for edges and ground.
@@ -49,14 +49,15 @@ public:
     List<Ref<Object>> WaypointPositions;
     float speed = 1;
     int currentWaypoint = 0;
+    Vec3 targetPositionDelta{0};
+    Vec3 moveDirection{0};
+    float horizontalPositionOld = 0;
 
     static void describe(Schema<EnemyWaypointWalker>& schema);
 
 protected:
     /// One physics step along `targetPositionDelta`.
     virtual void Move();
-
-    Vec3 targetPositionDelta{0};
 
 private:
     void on_fixed_update() override;

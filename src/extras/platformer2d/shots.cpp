@@ -32,11 +32,12 @@ void fire_shot(const Object& shot, const Object& shooter, ShotState way) {
 }
 
 void EnemyAutoShootController::describe(Schema<EnemyAutoShootController>& schema) {
-    schema.add(MEMBERS(FireObject, EnemyAutoShotRandomTimeMin, EnemyAutoShotRandomTimeMax, target, range, DoFire));
+    schema.add(MEMBERS(FireObject, EnemyAutoShotRandomTimeMin, EnemyAutoShotRandomTimeMax, target, range,
+                       CoRoutineIsRunning, horizontalPositionOld, fireRight, DoFire));
 }
 
 void EnemyAutoShootController::on_update() {
-    if (!cycle_.running() && CheckPlayerIsInVisionField()) DoFire();
+    if (!CoRoutineIsRunning && CheckPlayerIsInVisionField()) DoFire();
 }
 
 bool EnemyAutoShootController::CheckPlayerIsInVisionField() {
@@ -50,33 +51,40 @@ bool EnemyAutoShootController::CheckPlayerIsInVisionField() {
     return approaching;
 }
 
-void EnemyAutoShootController::DoFire() { cycle_ = start(shoot()); }
+void EnemyAutoShootController::DoFire() {
+    CoRoutineIsRunning = true;
+    start(shoot());
+}
 
 Routine EnemyAutoShootController::shoot() {
     co_await seconds(random_float(EnemyAutoShotRandomTimeMin, EnemyAutoShotRandomTimeMax));
     if (CheckPlayerIsInVisionField()) fire_shot(*FireObject, object(), fireRight ? ShotState::RIGHT : ShotState::LEFT);
     co_await seconds(kCoolDown);
+    CoRoutineIsRunning = false;
 }
 
 void EnemyHorizontalVerticalAutoShoot::describe(Schema<EnemyHorizontalVerticalAutoShoot>& schema) {
     schema.add(MEMBERS(Shot, ShotAfterTimeMin, ShotAfterTimeMax, ShotLeft, ShotRight, ShotUp, ShotDown));
+    schema.add(MEMBERS(CoRoutineIsRunningLeft, CoRoutineIsRunningRight, CoRoutineIsRunningUp, CoRoutineIsRunningDown));
 }
 
 void EnemyHorizontalVerticalAutoShoot::on_update() {
-    if (ShotLeft) keep_firing(ShotState::LEFT);
-    if (ShotRight) keep_firing(ShotState::RIGHT);
-    if (ShotUp) keep_firing(ShotState::UP);
-    if (ShotDown) keep_firing(ShotState::DOWN);
+    keep_firing(ShotLeft, CoRoutineIsRunningLeft, ShotState::LEFT);
+    keep_firing(ShotRight, CoRoutineIsRunningRight, ShotState::RIGHT);
+    keep_firing(ShotUp, CoRoutineIsRunningUp, ShotState::UP);
+    keep_firing(ShotDown, CoRoutineIsRunningDown, ShotState::DOWN);
 }
 
-void EnemyHorizontalVerticalAutoShoot::keep_firing(ShotState way) {
-    RunningRoutine& cycle = cycles_.at(static_cast<std::size_t>(way));
-    if (!cycle.running()) cycle = start(shoot(way));
+void EnemyHorizontalVerticalAutoShoot::keep_firing(bool wanted, bool& running, ShotState way) {
+    if (!wanted || running) return;
+    running = true;
+    start(shoot(way, running));
 }
 
-Routine EnemyHorizontalVerticalAutoShoot::shoot(ShotState way) {
+Routine EnemyHorizontalVerticalAutoShoot::shoot(ShotState way, bool& running) {
     co_await seconds(random_float(ShotAfterTimeMin, ShotAfterTimeMax));
     fire_shot(*Shot, object(), way);
+    running = false;
 }
 
 }  // namespace nw

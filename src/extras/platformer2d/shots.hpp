@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/component.hpp"
 
 namespace nw {
@@ -34,8 +32,11 @@ class EnemyAutoShootController : public Component {
 public:
     Ref<Object> FireObject;
     float EnemyAutoShotRandomTimeMin = 0.1F, EnemyAutoShotRandomTimeMax = 0.5F;
-    Ref<Object> target;  ///< The hero, found by tag when unset.
-    float range = 0.2F;  ///< How far above or below he may be.
+    Ref<Object> target;               ///< The hero, found by tag when unset.
+    float range = 0.2F;               ///< How far above or below he may be.
+    bool CoRoutineIsRunning = false;  ///< From taking aim to the end of the cool-down.
+    float horizontalPositionOld = 0;  ///< Its x at the last physics step.
+    bool fireRight = false;
 
     static void describe(Schema<EnemyAutoShootController>& schema);
 
@@ -48,10 +49,6 @@ private:
     void on_fixed_update() override { horizontalPositionOld = object().position().x; }
     void on_update() override;
     Routine shoot();
-
-    RunningRoutine cycle_;
-    float horizontalPositionOld = 0;
-    bool fireRight = false;
 };
 
 /// Fires in each chosen direction, on a random rhythm of that direction's own.
@@ -60,15 +57,16 @@ public:
     Ref<Object> Shot;
     float ShotAfterTimeMin = 1, ShotAfterTimeMax = 3;
     bool ShotLeft = false, ShotRight = false, ShotUp = false, ShotDown = false;
+    /// Each way's shot is due.
+    bool CoRoutineIsRunningLeft = false, CoRoutineIsRunningRight = false, CoRoutineIsRunningUp = false,
+         CoRoutineIsRunningDown = false;
 
     static void describe(Schema<EnemyHorizontalVerticalAutoShoot>& schema);
 
 private:
     void on_update() override;
-    void keep_firing(ShotState way);
-    Routine shoot(ShotState way);
-
-    std::array<RunningRoutine, 4> cycles_;
+    void keep_firing(bool wanted, bool& running, ShotState way);
+    Routine shoot(ShotState way, bool& running);
 };
 
 }  // namespace nw

@@ -19,7 +19,7 @@ constexpr float kLeastMove = 1e-5F;
 }  // namespace
 
 void SmoothCameraSize::describe(Schema<SmoothCameraSize>& schema) {
-    schema.add(MEMBERS(interpolateCam, ZoomSize, ZoomTime));
+    schema.add(MEMBERS(interpolateCam, endSize, t, ZoomTime, ZoomSize, SaveCameraSize, PlayerColl));
 }
 
 void SmoothCameraSize::on_create() {
@@ -45,51 +45,71 @@ void SmoothCameraSize::on_trigger_exit_2d(Collider2D& other) {
     object().destroy();
 }
 
-void MoveCtrVelocity::describe(Schema<MoveCtrVelocity>& schema) { schema.add(MEMBERS(speed)); }
+void MoveCtrVelocity::describe(Schema<MoveCtrVelocity>& schema) { schema.add(MEMBERS(rb, speed)); }
+
+void MoveCtrVelocity::on_start() { rb = sibling<Rigidbody2D>(); }
 
 void MoveCtrVelocity::on_update() {
     const Vec2 keys{input().raw_axis(EnemyAWConst::HORIZONTAL), input().raw_axis(EnemyAWConst::VERTICAL)};
-    sibling<Rigidbody2D>()->velocity = keys * speed;
+    rb->velocity = keys * speed;
 }
 
-void Follower2D::describe(Schema<Follower2D>& schema) { schema.add(MEMBERS(curType, targetObject, moveSpeed)); }
+void Follower2D::describe(Schema<Follower2D>& schema) { schema.add(MEMBERS(rb, curType, targetObject, moveSpeed)); }
+
+void Follower2D::on_start() { rb = sibling<Rigidbody2D>(); }
 
 bool Follower2D::attaches_to(const Collider2D& other) const {
     return curType == FollowType::Object && other.has_tag(kSteeredTag);
 }
 
-void Follower2D::set_velocity(Vec2 velocity) const { sibling<Rigidbody2D>()->velocity = velocity; }
+void Follower2D::set_velocity(Vec2 velocity) const { rb->velocity = velocity; }
 
 void Follower2D::let_go() {
     targetObject = {};
     set_velocity(Vec2(0));
 }
 
+void FollowMoveObjectVelocity::describe(Schema<FollowMoveObjectVelocity>& schema) {
+    schema.inherit<Follower2D>();
+    schema.add(MEMBERS(targetRb));
+}
+
 void FollowMoveObjectVelocity::on_start() {
-    if (curType == FollowType::Background) targetObject = find_tagged(kSteeredTag);
+    Follower2D::on_start();
+    if (curType != FollowType::Background) return;
+    targetObject = find_tagged(kSteeredTag);
+    if (targetObject) targetRb = targetObject->get<Rigidbody2D>();
 }
 
 void FollowMoveObjectVelocity::on_fixed_update() {
-    if (!targetObject) return;
-    if (!targetObject->has_tag(kSteeredTag)) return set_velocity(Vec2(0));
-    if (const auto targetRb = targetObject->get<Rigidbody2D>()) set_velocity(targetRb->velocity * moveSpeed);
+    if (curType == FollowType::Object) {
+        if (!targetObject) return;
+        if (!targetObject->has_tag(kSteeredTag)) return set_velocity(Vec2(0));
+    }
+    if (targetRb) set_velocity(targetRb->velocity * moveSpeed);
 }
 
 void FollowMoveObjectVelocity::on_trigger_enter_2d(Collider2D& other) {
-    if (attaches_to(other)) targetObject = &other.object();
+    if (!attaches_to(other)) return;
+    targetObject = &other.object();
+    targetRb = targetObject->get<Rigidbody2D>();
 }
 
 void FollowMoveObjectVelocity::on_trigger_exit_2d(Collider2D& other) {
-    if (attaches_to(other)) let_go();
+    if (!attaches_to(other)) return;
+    targetRb = {};
+    let_go();
 }
 
 void FollowMoveObjectTransform::describe(Schema<FollowMoveObjectTransform>& schema) {
     schema.inherit<Follower2D>();
-    schema.add(MEMBERS(Cont_Axis_X, velocitySpeed, PlayerAttach_Collision, PlayerFollow_Collision));
+    schema.add(MEMBERS(Cont_Axis_X, velocitySpeed, PlayerAttach_Collision, PlayerFollow_Collision, oriTartgetV,
+                       newTartgetV, move));
 }
 
 void FollowMoveObjectTransform::on_start() {
     start(HeroClone_Save_Wait());
+    Follower2D::on_start();
     if (curType != FollowType::Background) return;
     targetObject = find_tagged(kSteeredTag);
     if (targetObject) attach(*targetObject);
@@ -110,12 +130,14 @@ void FollowMoveObjectTransform::attach(Object& target) {
 
 void FollowMoveObjectTransform::on_fixed_update() {
     if (!targetObject) return;
-    const Vec3 newTartgetV = targetObject->position();
-    const Vec3 move = std::exchange(oriTartgetV, newTartgetV) - newTartgetV;
-    if (glm::length(move) < kLeastMove) {
+    newTartgetV = targetObject->position();
+    const Vec3 moved = std::exchange(oriTartgetV, newTartgetV) - newTartgetV;
+    if (glm::length(moved) < kLeastMove) {
         set_velocity(Vec2(0));
     } else if (!PlayerAttach_Collision) {
-        set_velocity(move * (Cont_Axis_X ? kRight : kUp) * static_cast<float>(velocitySpeed) * moveSpeed);
+        // The displacement along the chosen axis, and in depth.
+        move = moved * (Cont_Axis_X ? Vec3(1, 0, 1) : Vec3(0, 1, 1));
+        set_velocity(Vec2(move) * static_cast<float>(velocitySpeed) * moveSpeed);
     }
 }
 

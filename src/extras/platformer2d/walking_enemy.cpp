@@ -24,11 +24,16 @@ void EnemyMoveAutoScript::describe(Schema<EnemyMoveAutoScript>& schema) {
                        EnemyTriggerCollider, JumpThroughWalls, EnemyJumpCollider));
     schema.add(MEMBERS(PlayerFollowing, target, range, EnemyAutoPeriodJumpUp, EnemyAutoJumpUpTimeDelayMin,
                        EnemyAutoJumpUpTimeDelayMax));
-    schema.add(MEMBERS(EnemyState, moveRight, StopWalking, Grounded, ChangeDirection));
+    schema.add(MEMBERS(IsInCoRoutineAutoJumpUp, horizontalPositionOld, moveRight, Jump, JumpInProgress,
+                       JumpFromBeginningToEnd, EnemyState, StopWalking, highestJumpCoordinate, Grounded, whatIsGround,
+                       anim));
+    schema.add(MEMBERS(ChangeDirection));
 }
 
 void EnemyMoveAutoScript::on_create() {
     anim = sibling<Animator>();
+    whatIsGround = ground_layer();
+    horizontalPositionOld = object().local_position().x;
     let_enemies_overlap();
 }
 
@@ -42,7 +47,7 @@ void EnemyMoveAutoScript::on_update() {
 }
 
 void EnemyMoveAutoScript::on_fixed_update() {
-    Grounded = touches_ground(*GroundCheck, GroundedCheckRadius);
+    Grounded = touches_ground(*GroundCheck, GroundedCheckRadius, whatIsGround);
     if (Jump && Grounded && !JumpFromBeginningToEnd && !JumpInProgress) take_off();
     if (JumpInProgress) {
         follow_jump();
@@ -52,8 +57,11 @@ void EnemyMoveAutoScript::on_fixed_update() {
 }
 
 void EnemyMoveAutoScript::walk() {
-    step_and_face((moveRight ? kRight : -kRight) * MaxSpeed * delta_time(), Space::Own);
-    if (EnemyAutoPeriodJumpUp && settled() && !looking_around_.running()) looking_around_ = start(look_around());
+    step_and_face((moveRight ? kRight : -kRight) * MaxSpeed * delta_time(), Space::Own, horizontalPositionOld);
+    if (EnemyAutoPeriodJumpUp && settled() && !IsInCoRoutineAutoJumpUp) {
+        IsInCoRoutineAutoJumpUp = true;
+        start(look_around());
+    }
 }
 
 void EnemyMoveAutoScript::take_off() {
@@ -89,7 +97,10 @@ Routine EnemyMoveAutoScript::resume(float delay) {
 
 Routine EnemyMoveAutoScript::look_around() {
     co_await seconds(random_float(EnemyAutoJumpUpTimeDelayMin, EnemyAutoJumpUpTimeDelayMax));
-    if (!settled()) co_return;
+    if (!settled()) {
+        IsInCoRoutineAutoJumpUp = false;
+        co_return;
+    }
     sibling<Rigidbody2D>()->velocity = Vec2(0);
     StopWalking = true;
     if (random_int(0, kLooksPerTurnAbout) == 1) ChangeDirection();
@@ -101,6 +112,7 @@ Routine EnemyMoveAutoScript::look_around() {
     EnemyState = EnemyStates::JUMP_UP;
     co_await seconds(kGlanceTime);
     Flip();
+    IsInCoRoutineAutoJumpUp = false;
 }
 
 void EnemyMoveAutoScript::ChangeDirection() {

@@ -28,10 +28,18 @@ public:
     bool EnemyAutoPeriodJumpUp = true;
     float EnemyAutoJumpUpTimeDelayMin = 2, EnemyAutoJumpUpTimeDelayMax = 5;
 
-    EnemyStates EnemyState = EnemyStates::MOVE_FORWARD;
+    bool IsInCoRoutineAutoJumpUp = false;  ///< A look about is due or under way.
+    float horizontalPositionOld = 0;       ///< Its x before the last step.
     bool moveRight = true;
+    bool Jump = false;                    ///< Asked for.
+    bool JumpInProgress = false;          ///< Rising.
+    bool JumpFromBeginningToEnd = false;  ///< From taking off until it may walk again.
+    EnemyStates EnemyState = EnemyStates::MOVE_FORWARD;
     bool StopWalking = false;
+    float highestJumpCoordinate = 0;  ///< In this jump, in its parent's frame.
     bool Grounded = false;
+    LayerMask whatIsGround;  ///< The layer "Ground", from its creation.
+    Ref<Animator> anim;
 
     static void describe(Schema<EnemyMoveAutoScript>& schema);
 
@@ -53,13 +61,6 @@ private:
     void follow_jump();
     Routine look_around();
     Routine resume(float delay);
-
-    Ref<Animator> anim;
-    RunningRoutine looking_around_;
-    bool Jump = false;                    ///< Asked for.
-    bool JumpInProgress = false;          ///< Rising.
-    bool JumpFromBeginningToEnd = false;  ///< From taking off until it may walk again.
-    float highestJumpCoordinate = 0;
 };
 
 /// A place that tells walking enemies how they may go on.

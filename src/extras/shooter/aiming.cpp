@@ -77,7 +77,7 @@ void Druv_ComboTest::on_late_update() {
 }
 
 void SwayWeapon::describe(Schema<SwayWeapon>& schema) {
-    schema.add(MEMBERS(amount, maxAmount, Smooth, SmoothRotation, tiltAngle));
+    schema.add(MEMBERS(amount, maxAmount, Smooth, SmoothRotation, tiltAngle, def));
 }
 
 void SwayWeapon::on_update() {

@@ -78,14 +78,13 @@ public:
     float amount = 0.02F, maxAmount = 0.03F;
     float Smooth = 3, SmoothRotation = 2;
     float tiltAngle = 25;
+    Vec3 def{0};  ///< Where it was held at the start.
 
     static void describe(Schema<SwayWeapon>& schema);
 
 private:
     void on_start() override { def = object().local_position(); }
     void on_update() override;
-
-    Vec3 def{0};
 };
 
 /// Leans a held weapon into the turn, while the cursor is locked.

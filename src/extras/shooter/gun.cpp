@@ -27,7 +27,7 @@ constexpr float kShotDamage = 10;
 
 void Druv_Shooting::describe(Schema<Druv_Shooting>& schema) {
     schema.add(MEMBERS(b_Mavgame_Used, PlayerAnim, Spawner, MaxTiming, BulletsCount, capacity, Shoot, charging));
-    schema.add(MEMBERS(Light, LightIntensity, Flashes, ExploBlood));
+    schema.add(MEMBERS(Light, Lit, LightIntensity, TimingQueue, LitQueue, DelayHurt, reloading, Flashes, ExploBlood));
     schema.add(MEMBERS(ShootSound, ReloadingSound, BulletsFlyBy, BloodHits, EnoughSound));
 }
 
@@ -45,19 +45,21 @@ void Druv_Shooting::on_start() {
 
 void Druv_Shooting::on_update() {
     if (b_Mavgame_Used) return;
-    if (BulletsCount <= 0) {
-        if (input().went_down(Key::MouseLeft)) click_dry();
-    } else if (input().held(Key::MouseLeft)) {
+    if (BulletsCount <= 0 && input().went_down(Key::MouseLeft)) {
+        sounds().play_one_shot(EnoughSound[kDryClick], kSoftVolume);
+        reloading = true;
+    }
+    if (std::exchange(reloading, false)) ask_for_reload();
+    if (BulletsCount <= 0) return;
+    if (input().held(Key::MouseLeft)) {
         hold_trigger();
     } else if (input().went_up(Key::MouseLeft)) {
         release_trigger();
     }
 }
 
-void Druv_Shooting::click_dry() const {
-    sounds().play_one_shot(EnoughSound[kDryClick], kSoftVolume);
-    const bool reloading = capacity > 0;
-    if (!reloading) return;
+void Druv_Shooting::ask_for_reload() {
+    if (BulletsCount > 0 || capacity < 1) return;
     PlayerAnim->get<Druv_PlayerControl>()->reload = true;
     sounds().play_one_shot(ReloadingSound);
 }

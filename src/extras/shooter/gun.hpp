@@ -22,8 +22,13 @@ public:
     bool Shoot = false;  ///< A shot is on its way. It stays so until something is in the line of fire.
     bool charging = false;
 
-    Ref<Object> Light;  ///< Has the muzzle's light.
+    Ref<Object> Light;   ///< Has the muzzle's light.
+    Ref<nw::Light> Lit;  ///< That light, from the start.
     float LightIntensity = 0;
+    float TimingQueue = 0;   ///< Since the last shot.
+    float LitQueue = 0;      ///< Into the muzzle light's cycle.
+    float DelayHurt = 0;     ///< Since a ghost last cried out.
+    bool reloading = false;  ///< A dry click has asked for a reload, which is looked into in this frame.
     Ref<ParticleSystem> Flashes;
     Ref<Object> ExploBlood;  ///< A template.
 
@@ -43,16 +48,11 @@ private:
     void on_collision_enter(const Collision& collision) override;
 
     AudioSource& sounds() const { return *sibling<AudioSource>(); }
-    void click_dry() const;
+    void ask_for_reload();
     void hold_trigger();
     void fire();
     void release_trigger();
     void wound(const RayHit& hit);
-
-    Ref<nw::Light> Lit;
-    float TimingQueue = 0;  ///< Since the last shot.
-    float LitQueue = 0;     ///< Into the muzzle light's cycle.
-    float DelayHurt = 0;    ///< Since a ghost last cried out.
 };
 
 }  // namespace nw

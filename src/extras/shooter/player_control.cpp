@@ -16,8 +16,8 @@ constexpr int kFloorKinds = 4;
 }  // namespace
 
 void Druv_PlayerControl::describe(Schema<Druv_PlayerControl>& schema) {
-    schema.add(
-        MEMBERS(Player, AnimatedObject, FlashLight, speed, run, fl, DontMove, stateAnim, Footsteps, FloorZoneType));
+    schema.add(MEMBERS(Player, AnimatedObject, FlashLight, speed, run, fl, DontMove, stateAnim, Footsteps,
+                       FloorZoneType, audioTime));
     schema.add(MEMBERS(reload, PlayerKick, PlayerKickSound, HitEffectObject));
     schema.add(MEMBERS(changeMusic, idx_mus, MusicBackgrounds, MainBackgroundAudio));
     schema.add(

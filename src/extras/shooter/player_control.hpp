@@ -24,6 +24,7 @@ public:
 
     List<Sound> Footsteps;  ///< One for each kind of floor.
     int FloorZoneType = 0;
+    float audioTime = 0;  ///< Since the last footstep.
 
     bool reload = false;
     bool PlayerKick = false;
@@ -69,8 +70,6 @@ private:
     Routine stage_door_wave();
     Routine stage_bottle_wave();
     Routine stage_last_wave();
-
-    float audioTime = 0;  ///< Since the last footstep.
 };
 
 }  // namespace nw

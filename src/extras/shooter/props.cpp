@@ -31,7 +31,7 @@ void Druv_PlayerHitEffect::describe(Schema<Druv_PlayerHitEffect>& schema) { sche
 void Druv_PlayerHitEffect::on_update() { object().parent()->get<ui::Image>()->color = kWhite.with_alpha(intensity); }
 
 void Druv_RotateObject::describe(Schema<Druv_RotateObject>& schema) {
-    schema.add(MEMBERS(rot_x, rot_y, rot_z, speed, rand, speed_X, speed_Y, speed_Z));
+    schema.add(MEMBERS(rot_x, rot_y, rot_z, rand, speed, speed_X, speed_Y, speed_Z, timeRand));
 }
 
 void Druv_RotateObject::on_update() {

@@ -23,14 +23,13 @@ public:
     float speed = 0;
     bool rand = false;  ///< Each axis has a speed of its own, drawn anew every four seconds.
     float speed_X = 0, speed_Y = 0, speed_Z = 0;
+    float timeRand = 0;  ///< Since the speeds were drawn.
 
     static void describe(Schema<Druv_RotateObject>& schema);
 
 private:
     void on_update() override;
     void redraw_speeds();
-
-    float timeRand = 0;
 };
 
 /// Throws a bottle along its forward axis after `MaxTimeSpawn`, and then removes its object.

@@ -73,6 +73,13 @@ TEST_F(Locks, ACodeWithMoreRoundsKeepsGrowingAfterAFailure) {
     use();
     EXPECT_EQ(code.sequence, grown);
     EXPECT_TRUE(on<ui::Button>("CodePad/Pad/Case/Keys/Key1").interactable);
+
+    // Leaving forgets even the code, and the keys take nothing more while the pad closes.
+    play("tap CodePad/Pad/Case/Leave");
+    EXPECT_TRUE(code.sequence.empty());
+    EXPECT_FALSE(on<ui::Button>("CodePad/Pad/Case/Keys/Key1").interactable);
+    code.PressButton(code.dialButtons[1]);
+    play("until 1.1 hidden CodePad/Pad");
 }
 
 TEST_F(Locks, ABlowDuringPlaybackFailsTheAttemptOnceAndDoesNoHarm) {

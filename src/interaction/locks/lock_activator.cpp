@@ -116,9 +116,12 @@ Routine KeshLockActivator::Bomb_UI_Hide_Wait() {
     GCI_Ctrl->HandGrab_Set->hide();
     co_await seconds(kDefusedShowTime);
 
+    show_if(b_ShowObject_ChangeDoor, SHObject_ChangeDoor);
     GCI_Ctrl->HandGrab_Set->show();
+    destroy_if(b_DestroyObject_ThisDoor, SHObject_ThisDoor);
     lockObject->hide();
-    swap_doors();
+    show_if(b_ShowObject, SHObject);
+    destroy_if(b_DestroyObject, SHObject);
 }
 
 }  // namespace nw

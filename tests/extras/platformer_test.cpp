@@ -166,6 +166,22 @@ TEST_F(Enemies2D, AWalkerLooksAboutAndJumpsThroughWhatIsAbove) {
     EXPECT_NEAR(object("Walker").position().y, 2, 0.05);
 }
 
+TEST_F(Enemies2D, AWalkerInsideAnotherObjectJumpsThroughWhatIsAboveAsWell) {
+    load(R"(
+Floor: {prefab: platformer/Ground, position: [0, -0.5, 0], scale: [100, 1, 1]}
+Shelf: {prefab: platformer/Ground, position: [0, 1.4, 0], scale: [40, 0.2, 1]}
+Rig:
+  position: [0, 2, 0]
+  children:
+    Walker:
+      prefab: platformer/Walker
+      position: [0, -1.48, 0]
+      EnemyMoveAutoScript: {JumpThroughWalls: true, EnemyState: JUMP_UP}
+)");
+    play("wait 3");
+    EXPECT_NEAR(object("Walker").position().y, 2, 0.05);
+}
+
 TEST_F(Enemies2D, AWalkerWhoseLookAboutIsDueFromTheSceneWalksOnUntilAScriptClearsIt) {
     walker_among("",
                  "EnemyAutoPeriodJumpUp: true, EnemyAutoJumpUpTimeDelayMin: 0.2, EnemyAutoJumpUpTimeDelayMax: 0.2, "

@@ -63,6 +63,10 @@ TEST_F(Effects, AScriptedLightGoesThroughItsPhases) {
         wait(each.after);
         EXPECT_NEAR(intensity(), each.intensity, 0.08) << each.fields;
     }
+    // A fade that would overshoot in its last frame ends dark, not darker than dark.
+    load("It: {Light: {intensity: 0.01}, Sov_Trul_Lighting: }");
+    frames(2);
+    EXPECT_EQ(intensity(), 0);
 }
 
 TEST_F(Effects, RainSoaksAndDriesASurfaceWithinItsBounds) {

@@ -39,6 +39,13 @@ TEST_P(Platformer, TheHeroRunsAndJumpsUpThroughAPlatform) {
     EXPECT_EQ(object("Hero").local_scale().x, -1);
 }
 
+// Drawn where it last stood, a body looks still in a frame without a physics step, though it is rising.
+TEST_P(Platformer, AHeroDrawnWithoutInterpolationStillJumpsUpThroughAPlatform) {
+    play("set Hero:Rigidbody2D.interpolate false \n hold D \n until 2 position Hero 3.2,0.5,0 0.2 \n release D");
+    play("wait 0.5 \n key W \n wait 1.8 \n expect field Hero:MyPlayerController.grounded true");
+    EXPECT_NEAR(object("Hero").position().y, 2.2, 0.05);
+}
+
 TEST_P(Platformer, ThreeShotsSendAnEnemyBackToItsDenAndOneWhileItBlinksPassesOn) {
     play(R"(
         key LeftControl

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/store/store.hpp"
+#include "engine/ui/text_mesh.hpp"
 #include "localisation/csv_reader.hpp"
 #include "localisation/text_mesh_localisers.hpp"
 #include "support/game_test.hpp"
@@ -65,7 +66,7 @@ TEST_F(Localisers, EachFollowsTheStoredCodeInItsOwnWay) {
         if (expected.code) store().set_int(kLanguageKey, *expected.code);
         load(R"(
             Sign:
-              TextMesh: {text: scene, font_size: 50}
+              TextMesh: {text: scene, font: fonts/title.yaml, font_size: 50}
               Simple_Text_LangChange: {TextGO: ., FontSizeEng: 1, FontSizeJpn: 2, FontSizeKor: 3}
             Plain: {active: false, TextMesh: {text: scene}}
             Caption: {active: false, Label: {text: scene}}
@@ -86,6 +87,8 @@ TEST_F(Localisers, EachFollowsTheStoredCodeInItsOwnWay) {
             expect shown First
         )",
                          expected.mesh, expected.font_size, expected.label));
+        // Its font slots are empty, which leaves the scene's font, not the built-in one.
+        EXPECT_TRUE(on<ui::TextMesh>("Sign").font);
     }
 }
 

@@ -31,6 +31,7 @@ protected:
     void frames(int count) { test_->frames(count); }
     void wait(float seconds) { test_->wait(seconds); }
     bool logged(std::string_view text) { return test_->log().claim(text); }
+    bool logged(log::Level level, std::string_view text) { return test_->log().claim(level, text); }
 
     /// By name or the end of its path, hidden or not.
     Object& object(const std::string& name) { return test_->stage().object(name); }

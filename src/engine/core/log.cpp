@@ -1,5 +1,6 @@
 #include "engine/core/log.hpp"
 
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <mutex>
@@ -31,15 +32,95 @@ Outlets& outlets() {
     return instance;
 }
 
+/// The length of the UTF-8 sequence that begins the text, or 0 when it is not one.
+std::size_t sequence_length(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    // The least and the most that the second byte may be, so that nothing is written long or stands for a surrogate.
+    std::size_t length = 0;
+    unsigned char least = 0x80, most = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        least = lead == 0xE0 ? 0xA0 : least;
+        most = lead == 0xED ? 0x9F : most;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        least = lead == 0xF0 ? 0x90 : least;
+        most = lead == 0xF4 ? 0x8F : most;
+    }
+    if (length == 0 || text.size() < length || byte(1) < least || byte(1) > most) return 0;
+    for (std::size_t at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xBF) return 0;
+    }
+    return length;
+}
+
+/// Control characters of both sets, and the two that some viewers take for the end of a line.
+bool is_control(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1) return first < 0x20 || first == 0x7F;
+    return (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0) || character == "\u2028" ||
+           character == "\u2029";
+}
+
+void append_escaped(std::string& line, std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const bool ascii = static_cast<unsigned char>(text[at]) < 0x80;
+        const std::size_t length = ascii ? 1 : sequence_length(text.substr(at));
+        const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
+        at += character.size();
+        if (length != 0 && !is_control(character)) {
+            line += character;
+        } else if (character == "\n") {
+            line += "\\n";
+        } else if (character == "\r") {
+            line += "\\r";
+        } else if (character == "\t") {
+            line += "\\t";
+        } else {
+            for (const char byte : character) line += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+        }
+    }
+}
+
+/// At most `limit` bytes, without splitting a character.
+std::string_view cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::string readable(std::string_view text, std::size_t limit) {
+    const std::string_view kept = cut(text, limit);
+    std::string line;
+    append_escaped(line, kept);
+    if (kept.size() < text.size()) line += fmt::format("... ({} more bytes)", text.size() - kept.size());
+    return line;
+}
+
 }  // namespace
 
-void write(Level level, std::string_view line) {
+void write(Level level, std::string_view text) {
+    const std::string line = readable(text, kMaxLine);
     Outlets& out = outlets();
     const std::scoped_lock hold(out.lock);
     out.logger.log(kLevels.at(static_cast<std::size_t>(level)), line);
     if (level >= Level::Notice) std::cerr << (level == Level::Error ? "error: " : "") << line << '\n';
-    if (out.recorder) out.recorder->lines_.push_back({std::string(line), level == Level::Error});
+    if (out.recorder) out.recorder->lines_.push_back({line, level, level == Level::Error});
 }
+
+void write_outside_error(std::string_view text) {
+    const std::string line = readable(text, kMaxLine);
+    Outlets& out = outlets();
+    const std::scoped_lock hold(out.lock);
+    out.logger.log(spdlog::level::err, line);
+    if (out.recorder) out.recorder->lines_.push_back({line, Level::Error, false});
+}
+
+std::string outside(std::string_view text, std::size_t limit) { return readable(text, limit); }
 
 bool copy_to_file(const std::filesystem::path& file) {
     const std::scoped_lock hold(outlets().lock);
@@ -67,6 +148,17 @@ bool Recorder::claim(std::string_view text) {
     bool found = false;
     for (Line& line : lines_) {
         if (line.text.find(text) == std::string::npos) continue;
+        line.unclaimed_error = false;
+        found = true;
+    }
+    return found;
+}
+
+bool Recorder::claim(Level level, std::string_view text) {
+    const std::scoped_lock hold(outlets().lock);
+    bool found = false;
+    for (Line& line : lines_) {
+        if (line.level != level || line.text.find(text) == std::string::npos) continue;
         line.unclaimed_error = false;
         found = true;
     }

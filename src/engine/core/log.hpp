@@ -12,7 +12,19 @@ namespace nw::log {
 
 enum class Level { Debug, Info, Warning, Notice, Error };
 
+/// Each line is written as one line: control characters, and bytes that are no UTF-8, are shown as escapes such as
+/// `\n` and `\x1b`, and a line longer than `kMaxLine` bytes is cut.
 void write(Level level, std::string_view line);
+/// An error that a server or service outside the game reported: written at error level, but being no fault of the
+/// game's, it neither reaches the terminal nor counts as a fault in tests.
+void write_outside_error(std::string_view line);
+
+inline constexpr std::size_t kMaxLine = 4096;
+inline constexpr std::size_t kMaxOutside = 200;
+
+/// Text that came from outside the game (a server's answer, a name in a downloaded list), ready for a line of the log:
+/// escaped as `write` escapes, and cut to at most `limit` bytes of the original, with a note of how much is left out.
+std::string outside(std::string_view text, std::size_t limit = kMaxOutside);
 
 /// From now on lines also go to this file, whose size is bounded. False when it cannot be written.
 bool copy_to_file(const std::filesystem::path& file);
@@ -40,6 +52,11 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+template <class... Args>
+void outside_error(fmt::format_string<Args...> format, Args&&... args) {
+    write_outside_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
 /// Keeps every line that is written while it lives. One at a time.
 class Recorder {
 public:
@@ -50,13 +67,17 @@ public:
 
     /// Whether a line contains the text. The errors among those lines count as expected from then on.
     bool claim(std::string_view text);
+    /// The same, among the lines of that level.
+    bool claim(Level level, std::string_view text);
     std::vector<std::string> unclaimed_errors() const;
 
 private:
     friend void write(Level level, std::string_view line);
+    friend void write_outside_error(std::string_view line);
 
     struct Line {
         std::string text;
+        Level level;
         bool unclaimed_error;
     };
     std::vector<Line> lines_;

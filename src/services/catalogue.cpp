@@ -21,7 +21,7 @@ FeaturedJson FeaturedJson::parse(std::string_view text) {
     auto catalogue = from_json<FeaturedJson>(text);
     std::erase_if(catalogue.PACKAGE, [](const Vyr::PACKAGE& entry) {
         if (is_plain_file_name(entry.IMG_URL)) return false;
-        log::warning("catalogue entry skipped, IMG_URL is not a plain file name: {}", entry.IMG_URL);
+        log::warning("catalogue entry skipped, IMG_URL is not a plain file name: {}", log::outside(entry.IMG_URL));
         return true;
     });
     return catalogue;

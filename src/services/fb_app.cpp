@@ -94,7 +94,7 @@ void FBApp::Init() {
     VyrUtil::packageName = config().package;
     downfeaturedJson.clear();
     VyrUtil::LoadSetting();
-    Job<Cloud::Status>::run([] { return cloud().check_dependencies(); }).then(on_dependencies_checked);
+    Job<Cloud::Status>::run_waiting([] { return cloud().check_dependencies(); }).then(on_dependencies_checked);
 }
 
 void FBApp::CheckVerCode() {
@@ -131,14 +131,14 @@ void FBApp::CallBackVerUpJson() {
         VyrUtil::curImageCount = 0;
     });
     for (const std::string& name : names) {
-        log::warning("pac.IMG_URL :{}", name);
+        log::warning("pac.IMG_URL :{}", log::outside(name));
         const auto download = [&] { FBStorage::DownloadLocal(name, true, FBStorage::VER_IMAGE); };
         if (!attempt("Exception CallBackVerUpJson :", download)) count_images([] { --VyrUtil::downImageCount; });
     }
 }
 
 void FBApp::CallBackAddImage(const std::string& sImage) {
-    if (!sImage.empty()) log::info("loadImageList loadImageList  : {}", sImage);
+    if (!sImage.empty()) log::info("loadImageList loadImageList  : {}", log::outside(sImage));
     count_images([&] {
         if (!sImage.empty()) loadImageList.push_back(sImage);
         ++VyrUtil::curImageCount;

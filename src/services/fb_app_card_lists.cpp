@@ -23,7 +23,8 @@ AdList card_for(const PACKAGE& entry) {
 void add_to_its_list(const PACKAGE& entry) {
     const std::string& image = entry.IMG_URL;
     if (image.empty()) return;
-    if (image.size() < kBigPrefix.size()) throw Fault(fmt::format("the image name {} is too short", image));
+    if (image.size() < kBigPrefix.size())
+        throw Fault(fmt::format("the image name {} is too short", log::outside(image)));
     if (image.starts_with(kBigPrefix)) FBApp::BigAdList.push_back(card_for(entry));
     if (image.starts_with(kSmallPrefix)) FBApp::SmallAdList.push_back(card_for(entry));
 }

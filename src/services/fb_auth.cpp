@@ -7,6 +7,15 @@
 #include "services/toast_message.hpp"
 
 namespace nw::inline Vyr {
+namespace {
+
+/// The ranking service trusts the whole id, so the log keeps only enough of it to tell players apart.
+std::string id_for_log(const std::string& id) {
+    constexpr std::size_t kShown = 6;
+    return id.size() <= kShown ? log::outside(id) : log::outside(id.substr(0, kShown)) + "...";
+}
+
+}  // namespace
 
 void FBAuth::OnClickLogEvent_StringStart(const std::string& st) { analytics().send({st}); }
 
@@ -56,7 +65,7 @@ bool FBAuth::Authenticated() { return games_service().authenticated(); }
 void FBAuth::on_games_answer(bool success, const std::string& error) {
     if (!success) {
         Authenticating = false;
-        log::info("Authenticate() error {}", error);
+        log::info("Authenticate() error {}", log::outside(error));
         return;
     }
     log::info("Authenticate() success {}", success);
@@ -70,11 +79,13 @@ void FBAuth::FBAuthenticate() {
     auth = &app->auth();
 
     using SignIn = Job<platform::User>;
-    SignIn::run([service = auth, code = authCode] { return service->sign_in(code); }).then([](const SignIn& sign_in) {
+    SignIn::run_waiting([service = auth, code = authCode] {
+        return service->sign_in(code);
+    }).then([](const SignIn& sign_in) {
         try {
             const platform::User& user = sign_in.result();
             Authenticating = false;
-            log::info("User signed in successfully: {} ({})", user.display_name, user.id);
+            log::info("User signed in successfully: {} ({})", log::outside(user.display_name), id_for_log(user.id));
             welcome(user);
         } catch (const platform::SignInCancelled&) {
             log::error("SignInWithCredentialAsync was canceled.");

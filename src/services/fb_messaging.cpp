@@ -11,7 +11,7 @@ void FBMessaging::Init() { cloud().listen_for_push({OnTokenReceived, OnMessageRe
 void FBMessaging::OnTokenReceived(const std::string& /*token*/) { log::info("Received a registration token"); }
 
 void FBMessaging::OnMessageReceived(const platform::PushMessage& message) {
-    log::info("Received a new message from: {}", message.sender);
+    log::info("Received a new message from: {}", log::outside(message.sender));
 }
 
 }  // namespace nw::inline Vyr

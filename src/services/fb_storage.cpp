@@ -70,7 +70,7 @@ void on_text_arrived(const TextDownload& download, int kind) {
 /// An image that failed is never counted, so the list that needs it is not saved and the next launch tries again.
 void on_file_arrived(const FileDownload& download, const std::string& name, int kind) {
     if (!attempt("DownloadLocal : ", [&] { download.result(); })) {
-        log::warning("File downloaded. error : {}", name);
+        log::warning("File downloaded. error : {}", log::outside(name));
         return;
     }
     log::warning("File downloaded.");
@@ -88,14 +88,15 @@ void FBStorage::Init() {
 
 void FBStorage::DownloadByte(const std::string& simage, int downTYpe) {
     STORAGE_REF = __STORAGE_REF;
-    log::info("DownloadByte    :{}", simage);
+    log::info("DownloadByte    :{}", log::outside(simage));
     const auto reference = form_reference(simage);
     if (!reference) {
         go_on_without(downTYpe);
         return;
     }
     const auto fetch = [reference] { return reference->download(kMaxTextSize, workers().stopping()); };
-    TextDownload::run(fetch).then([downTYpe](const TextDownload& download) { on_text_arrived(download, downTYpe); });
+    TextDownload::run_waiting(fetch).then(
+        [downTYpe](const TextDownload& download) { on_text_arrived(download, downTYpe); });
 }
 
 void FBStorage::DownloadLocal(const std::string& simage, bool isImage, int type) {
@@ -103,23 +104,25 @@ void FBStorage::DownloadLocal(const std::string& simage, bool isImage, int type)
     STORAGE_REF = isImage ? __STORAGE_REF + FBApp::SCREEN_MODE : __STORAGE_REF;
     const auto reference = form_reference(simage);
     if (!reference) return;
-    log::info("STORAGE_REF  + simage : {}{}", STORAGE_REF, simage);
+    log::info("STORAGE_REF  + simage : {}{}", STORAGE_REF, log::outside(simage));
 
     const auto fetch = [reference, destination] {
         reference->download_to(destination, workers().stopping());
         return std::monostate();
     };
-    FileDownload::run(fetch).then([=](const FileDownload& download) { on_file_arrived(download, simage, type); });
+    FileDownload::run_waiting(fetch).then(
+        [=](const FileDownload& download) { on_file_arrived(download, simage, type); });
 }
 
 void FBStorage::DownloadURL(const std::string& simage) const {
-    if (const auto reference = form_reference(simage)) workers().run([reference] { reference->download_url(); });
+    if (const auto reference = form_reference(simage))
+        workers().run_waiting([reference] { reference->download_url(); });
 }
 
 void FBStorage::DownloadStream(const std::string& simage) const {
     const auto reference = form_reference(simage);
     if (!reference) return;
-    workers().run([reference] {
+    workers().run_waiting([reference] {
         attempt("DownloadStream : ", [&] { reference->stream([](std::string_view) {}, workers().stopping()); });
     });
 }

@@ -20,7 +20,7 @@ Routine VyrRankingApi::Request(std::string url, std::string method, std::string 
     }
 
     const auto send = [request] { return http().send(request, workers().stopping()); };
-    const auto exchange = Job<platform::HttpResponse>::run(send);
+    const auto exchange = Job<platform::HttpResponse>::run_waiting(send);
     do {
         co_await next_frame();
     } while (!exchange.done());

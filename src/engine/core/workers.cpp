@@ -8,9 +8,10 @@
 namespace nw {
 namespace {
 
-// At least four, so that a few stalled downloads cannot hold up a scene load on a small machine.
 constexpr unsigned kMinThreads = 4;
 constexpr unsigned kMaxThreads = 8;
+/// Made as they are needed. Beyond so many requests at once, the next waits for one of them to end.
+constexpr int kMaxWaitingThreads = 32;
 
 void run_logged(const Workers::Work& work) {
     try {
@@ -24,15 +25,24 @@ void run_logged(const Workers::Work& work) {
 
 Workers::Workers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), kMinThreads, kMaxThreads);
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back(&Workers::serve, this);
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back(&Workers::serve, this, std::ref(busy_work_));
 }
 
-void Workers::run(Work work) {
+void Workers::run(Work work) { add(busy_work_, std::move(work)); }
+
+void Workers::run_waiting(Work work) { add(waiting_work_, std::move(work)); }
+
+void Workers::add(Queue& queue, Work work) {
     const std::scoped_lock hold(lock_);
     if (stopping_) return;
-    queue_.push_back(std::move(work));
+    queue.work.push_back(std::move(work));
     ++unfinished_;
-    work_arrived_.notify_one();
+    const bool all_taken = std::cmp_greater(queue.work.size(), queue.idle);
+    if (&queue == &waiting_work_ && all_taken && waiting_threads_ < kMaxWaitingThreads) {
+        ++waiting_threads_;
+        threads_.emplace_back(&Workers::serve, this, std::ref(waiting_work_));
+    }
+    queue.arrived.notify_one();
 }
 
 void Workers::post_to_main(Work work) {
@@ -58,24 +68,33 @@ void Workers::wait_until_idle() {
 }
 
 void Workers::stop() {
+    std::vector<std::thread> threads;
     {
         const std::scoped_lock hold(lock_);
         stopping_ = true;
+        threads = std::exchange(threads_, {});
     }
-    work_arrived_.notify_all();
-    for (std::thread& thread : std::exchange(threads_, {})) thread.join();
-    queue_.clear();
+    busy_work_.arrived.notify_all();
+    waiting_work_.arrived.notify_all();
+    work_ended_.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    const std::scoped_lock hold(lock_);
+    busy_work_.work.clear();
+    waiting_work_.work.clear();
     posted_.clear();
     unfinished_ = 0;
+    waiting_threads_ = 0;
 }
 
-void Workers::serve() {
+void Workers::serve(Queue& queue) {
     std::unique_lock hold(lock_);
     while (true) {
-        work_arrived_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        ++queue.idle;
+        queue.arrived.wait(hold, [&] { return stopping_ || !queue.work.empty(); });
+        --queue.idle;
         if (stopping_) return;
-        Work work = std::move(queue_.front());
-        queue_.pop_front();
+        Work work = std::move(queue.work.front());
+        queue.work.pop_front();
         hold.unlock();
         run_logged(work);
         work = nullptr;

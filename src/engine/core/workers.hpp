@@ -13,6 +13,9 @@
 namespace nw {
 
 /// Threads for slow work, and the way back to the main thread. Work must not touch objects or components.
+///
+/// Work that waits on the world outside (a server, the back end) has threads of its own: however long it hangs, the
+/// decoding that scenes and assets wait for never queues behind it.
 class Workers {
 public:
     using Work = std::function<void()>;
@@ -20,13 +23,16 @@ public:
     Workers();
     ~Workers() { stop(); }
 
-    /// Runs on some worker. An exception that escapes is logged.
+    /// Runs on some worker. An exception that escapes is logged. It should keep the thread busy, not waiting.
     void run(Work work);
+    /// Like `run`, for work that mostly waits: a request over the network, a call into the back end.
+    void run_waiting(Work work);
     /// Runs on the main thread, at the start of the next frame.
     void post_to_main(Work work);
     /// Main thread only.
     void run_posted();
 
+    /// Both kinds of work count.
     bool busy() const;
     void wait_until_idle();
 
@@ -36,16 +42,24 @@ public:
     void stop();
 
 private:
-    void serve();
+    struct Queue {
+        std::deque<Work> work;
+        std::condition_variable arrived;
+        int idle = 0;
+    };
+
+    void add(Queue& queue, Work work);
+    void serve(Queue& queue);
 
     mutable std::mutex lock_;
-    std::condition_variable work_arrived_;
     std::condition_variable work_ended_;
-    std::deque<Work> queue_;
+    Queue busy_work_;
+    Queue waiting_work_;
     std::vector<Work> posted_;
     int unfinished_ = 0;
     std::atomic<bool> stopping_ = false;
     std::vector<std::thread> threads_;
+    int waiting_threads_ = 0;
 };
 
 Workers& workers();
@@ -59,6 +73,12 @@ public:
     static Job run(std::function<T()> work) {
         Job job;
         workers().run([job, work = std::move(work)] { job.finish(work); });
+        return job;
+    }
+    /// For work that waits on the network; see `Workers::run_waiting`. The continuations run on the other workers.
+    static Job run_waiting(std::function<T()> work) {
+        Job job;
+        workers().run_waiting([job, work = std::move(work)] { job.finish(work); });
         return job;
     }
 

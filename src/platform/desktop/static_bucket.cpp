@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/host/files.hpp"
 
@@ -70,7 +71,7 @@ std::string escaped(const std::filesystem::path& object) {
 
 std::shared_ptr<const platform::StorageReference> StaticBucket::reference(const std::string& url) const {
     if (bucket_url_.empty() || !url.starts_with(bucket_url_ + "/") || url.find("/..", bucket_url_.size()) != url.npos) {
-        throw Fault(fmt::format("{} is not in the bucket", url));
+        throw Fault(fmt::format("{} is not in the bucket", log::outside(url)));
     }
     if (!bucket_url_.starts_with("https://")) return std::make_shared<AssetObject>(url);
 

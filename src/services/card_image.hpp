@@ -9,12 +9,18 @@ class Texture;
 
 namespace nw::inline Vyr {
 
+/// A card's picture. It is decoded on a worker and kept no larger than its card can show: until then, and for good when
+/// it turns out broken, it is blank.
 struct CardImage {
+    /// The largest side accepted: beyond that a picture is far larger than any card, and is refused unread.
+    static constexpr int kMaxSide = 2048;
+
     std::string name;     ///< Without ".png".
     std::string encoded;  ///< The file that it came from, so that saving it costs no encoding.
     std::shared_ptr<const Texture> pixels;
 
-    /// Throws unless the bytes are a PNG or JPEG.
+    /// Throws, naming the picture, unless the bytes begin like a PNG or JPEG of at most `kMaxSide` a side. What else
+    /// is wrong with them is logged once a worker has found it, and the picture stays blank.
     static std::shared_ptr<const CardImage> decode(std::string name, std::string encoded);
     /// What stands in for an image that cannot be read.
     static std::shared_ptr<const CardImage> blank();

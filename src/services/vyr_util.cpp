@@ -53,7 +53,8 @@ void keep_under_own_name(const std::shared_ptr<const CardImage>& image) {
 std::string VyrUtil::catalogue_file() { return cache_folder() + JSON_FILE; }
 
 std::string VyrUtil::image_file(const std::string& name) {
-    if (name.empty() || !is_plain_file_name(name)) throw Fault(fmt::format("not a plain file name: {}", name));
+    if (name.empty() || !is_plain_file_name(name))
+        throw Fault(fmt::format("not a plain file name: {}", log::outside(name)));
     return cache_folder() + FBApp::SCREEN_MODE + name;
 }
 
@@ -65,18 +66,21 @@ void VyrUtil::LoadSetting() {
 }
 
 void VyrUtil::SaveSetting() {
-    if (!copy_succeeded_) return;
+    if (!seed_images_saved_) return;
     ++isCopyDirectory;
     attempt("Exception   SaveSetting   ", [] { SaveJsonFile(marker_file(), to_json(CopyDirectory{isCopyDirectory})); });
 }
 
 void VyrUtil::CopyVyrDireectory() {
-    copy_succeeded_ = attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", [] {
+    seed_images_saved_ = true;
+    const bool copied = attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", [] {
         fs::create_directories(cache_folder());
         SaveJsonFile(catalogue_file(), read_seed());
         log::warning(" FBApp.curfeaturedJson.VERCODE        {}", FBApp::curfeaturedJson->VERCODE);
         make_image_folders();
     });
+    // Without a seed the first run still ends, and the folder must be there for the pictures that the update brings.
+    if (!copied) attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", make_image_folders);
 }
 
 void VyrUtil::LoadResourceImageAll(const std::string& /*sDir*/) {
@@ -84,7 +88,7 @@ void VyrUtil::LoadResourceImageAll(const std::string& /*sDir*/) {
     for (const PACKAGE& entry : catalogue->PACKAGE) {
         attempt("Exception   LoadResourceImageAll   ", [&] {
             const auto image = LoadResourceImage(entry.IMG_URL);
-            if (!image) throw Fault(fmt::format("the resources have no image \"{}\"", entry.IMG_URL));
+            if (!image) throw Fault(fmt::format("the resources have no image \"{}\"", log::outside(entry.IMG_URL)));
             keep_under_own_name(image);
         });
     }
@@ -95,7 +99,7 @@ void VyrUtil::SaveImageAll() {
     for (const textureList& entry : FBApp::curTexture) {
         if (!entry.texture) continue;
         const auto save = [&] { SaveImageFile(entry.IMG_URL, *entry.texture); };
-        if (!attempt("Exception   SaveImageAll   ", save)) copy_succeeded_ = false;
+        if (!attempt("Exception   SaveImageAll   ", save)) seed_images_saved_ = false;
     }
 }
 

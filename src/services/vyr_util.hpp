@@ -26,7 +26,7 @@ public:
     static std::string image_file(const std::string& name);
 
     static void LoadSetting();
-    /// Records the first run, unless a step of its copy failed: then the next launch makes the copy again.
+    /// Records the first run, unless a seed picture could not be saved: then the next launch makes the copy again.
     static void SaveSetting();
 
     /// The first run's steps, in order.
@@ -70,7 +70,7 @@ public:
     static void report_tap(const AdList& adlist, const std::string& smallorbig, const std::string& action);
 
 private:
-    static inline bool copy_succeeded_ = false;
+    static inline bool seed_images_saved_ = false;
 };
 
 }  // namespace nw::inline Vyr

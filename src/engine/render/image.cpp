@@ -105,6 +105,16 @@ Image Image::decode(std::span<const std::uint8_t> bytes) {
     throw std::runtime_error("not a PNG or JPEG image");
 }
 
+std::pair<int, int> Image::measure(std::span<const std::uint8_t> bytes) {
+    if (starts_with(bytes, "\xFF\xD8\xFF")) return measure_jpeg(bytes);
+    if (!starts_with(bytes, "\x89PNG")) throw std::runtime_error("not a PNG or JPEG image");
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        throw std::runtime_error("broken image header");
+    }
+    return {width, height};
+}
+
 Image Image::load(const std::filesystem::path& file) {
     const auto bytes = read_file_bytes(file);
     try {

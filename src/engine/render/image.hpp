@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace nw {
@@ -32,6 +33,9 @@ struct Image {
     static void check_size(int width, int height);
     /// Reads a PNG or JPEG. Throws std::runtime_error when it is anything else, broken, or larger than `kMaxSide`.
     static Image decode(std::span<const std::uint8_t> bytes);
+    /// The width and height that `decode` would give, from the file's head alone. Throws as `decode` does for a file
+    /// that is no PNG or JPEG or whose head is broken, but not for its size.
+    static std::pair<int, int> measure(std::span<const std::uint8_t> bytes);
     static Image load(const std::filesystem::path& file);
     void save_png(const std::filesystem::path& file) const;
 

@@ -30,6 +30,11 @@ public:
         return std::move(image_);
     }
 
+    std::pair<int, int> measure(std::span<const std::uint8_t> bytes) {
+        if (!read_header(bytes)) throw std::runtime_error(std::string("broken image: ") + message_.data());
+        return {static_cast<int>(info_.image_width), static_cast<int>(info_.image_height)};
+    }
+
 private:
     static void give_up(j_common_ptr info) {
         auto& reader = *static_cast<JpegReader*>(info->client_data);
@@ -41,6 +46,14 @@ private:
         const auto width = static_cast<int>(info_.image_width), height = static_cast<int>(info_.image_height);
         Image::check_size(width, height);
         image_ = Image(width, height);
+    }
+
+    bool read_header(std::span<const std::uint8_t> bytes) {
+        if (setjmp(escape_) != 0) return false;
+        jpeg_create_decompress(&info_);
+        jpeg_mem_src(&info_, bytes.data(), bytes.size());
+        jpeg_read_header(&info_, TRUE);
+        return true;
     }
 
     bool read(std::span<const std::uint8_t> bytes) {
@@ -68,5 +81,7 @@ private:
 }  // namespace
 
 Image decode_jpeg(std::span<const std::uint8_t> bytes) { return JpegReader().decode(bytes); }
+
+std::pair<int, int> measure_jpeg(std::span<const std::uint8_t> bytes) { return JpegReader().measure(bytes); }
 
 }  // namespace nw

@@ -49,6 +49,13 @@ void Texture::update(Image image) {
     }
 }
 
+void Texture::take_picture_of(Texture&& other) {
+    mipmaps_ = other.mipmaps_;
+    width_ = other.width_;
+    height_ = other.height_;
+    new_levels_ = std::exchange(other.new_levels_, {});
+}
+
 std::vector<Image> Texture::take_new_levels() const { return std::exchange(new_levels_, {}); }
 
 }  // namespace nw

@@ -28,6 +28,9 @@ public:
 
     /// Replaces the picture, by one of any size.
     void update(Image image);
+    /// Takes the other's picture, mipmaps and all: a picture made ready on a worker goes to a texture already in use
+    /// at the cost of a move.
+    void take_picture_of(Texture&& other);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,5 +1,7 @@
 #include "services/promotion_screen.hpp"
 
+#include <ranges>
+
 #include "engine/core/schema.hpp"
 #include "services/attempt.hpp"
 #include "services/fb_auth.hpp"
@@ -15,19 +17,24 @@ constexpr int kLastOpenFrame = 20;
 constexpr const char* kScoreType = "score1";
 constexpr int kPostedScore = 555;
 
+/// Enough rows to see what the service answers; a list longer than that would only push the rest of the log out.
+constexpr std::size_t kRowsLogged = 100;
+/// Room for the status, the start of the answer and the reason.
+constexpr std::size_t kErrorLogged = 600;
+
 template <class Answer>
 void log_ranking(const std::optional<Answer>& answer, const std::string& error) {
-    if (!answer) {
-        // Being offline is no fault of the game's, so this is not logged as one.
-        log::warning("{}", error);
-        return;
-    }
+    if (!error.empty()) log::outside_error("{}", log::outside(error, kErrorLogged));
+    if (!answer) return;
     attempt("Exception   ", [&] {
-        if constexpr (requires { answer->myranking; }) log::debug("my ranking: {}", answer->myranking);
+        if constexpr (requires { answer->myranking; }) log::debug("my ranking: {}", log::outside(answer->myranking));
         if constexpr (requires { answer->ranklist; }) {
-            for (const RANKINGLIST& row : answer->ranklist) {
-                log::debug("{} ({}): {} {} {}", row.nickname, row.nation, row.score1, row.score2, row.score3);
+            const auto& rows = answer->ranklist;
+            for (const RANKINGLIST& row : rows | std::views::take(kRowsLogged)) {
+                log::debug("{} ({}): {} {} {}", log::outside(row.nickname), log::outside(row.nation), row.score1,
+                           row.score2, row.score3);
             }
+            if (rows.size() > kRowsLogged) log::debug("... and {} more", rows.size() - kRowsLogged);
         }
     });
 }

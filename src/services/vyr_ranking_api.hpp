@@ -14,7 +14,7 @@ namespace nw::inline Vyr {
 /// How the ranking service is spoken to: JSON over HTTPS, with everything but the exchange on the main thread.
 class VyrRankingApi {
 public:
-    /// Gets either the answer or an error text, never both and never neither.
+    /// Gets either the answer or an error text, never both. A 200 answer that is not the record gets neither.
     template <class Answer>
     using Callback = std::function<void(const std::optional<Answer>& answer, const std::string& error)>;
 
@@ -54,7 +54,7 @@ protected:
         try {
             return from_json<Answer>(response.body);
         } catch (const std::exception& failure) {
-            log::info("{}", failure.what());
+            log::info("{}", log::outside(failure.what()));
             return std::nullopt;
         }
     }
@@ -68,10 +68,12 @@ protected:
 
     template <class Answer>
     static Completion answering(Callback<Answer> callback) {
-        return [callback = std::move(callback)](platform::HttpResponse response) {
-            const auto answer = response.ok() ? requestResponse<Answer>(response) : std::nullopt;
-            if (response.ok() && !answer) response.error = "the answer cannot be read";
-            callback(answer, answer ? "" : requestError(response));
+        return [callback = std::move(callback)](const platform::HttpResponse& response) {
+            if (response.ok()) {
+                callback(requestResponse<Answer>(response), "");
+            } else {
+                callback(std::nullopt, requestError(response));
+            }
         };
     }
 };

@@ -77,8 +77,6 @@ TEST_F(Ranking, EveryFailureReachesTheCallbackAsAnErrorText) {
 
     const std::pair<HttpsServer::Reply, const char*> failures[] = {
         {{"{}", 302}, "status code: 302"},
-        {{"<html>"}, "cannot be read"},
-        {{R"({"ranklist":7})"}, "cannot be read"},
         {{"{}  ", 200, HttpsServer::Manner::HangUpHalfway}, "[#error]"},
         {{"{}" + std::string(1 << 20, ' ')}, "larger than"},
     };
@@ -94,6 +92,59 @@ TEST_F(Ranking, EveryFailureReachesTheCallbackAsAnErrorText) {
     EXPECT_THAT(error_of_list(), HasSubstr("certificate"));
     restart();
     EXPECT_THAT(error_of_list(), HasSubstr("status code: 0, data: ======= response: , error: no host is configured"));
+}
+
+TEST_F(Ranking, AnAnswerThatIsNotTheRecordGetsNeitherARecordNorAnError) {
+    for (const std::string body : {"<html>", R"({"ranklist":7})"}) {
+        SCOPED_TRACE(body);
+        server.serve("/getrankinglist", {body});
+        int calls = 0;
+        run(VyrRanking::GetRankingList("score1", [&](const auto& answer, const std::string& error) {
+            EXPECT_FALSE(answer);
+            EXPECT_EQ(error, "");
+            ++calls;
+        }));
+        EXPECT_EQ(calls, 1);
+        try {
+            from_json<RankingListJson>(body);
+            ADD_FAILURE() << "the reader takes it";
+        } catch (const std::exception& failure) {
+            EXPECT_TRUE(logged(log::Level::Info, log::outside(failure.what())));
+        }
+    }
+}
+
+TEST_F(Ranking, TheScreensLogErrorsAtErrorLevelAndNothingThatCameCanForgeALine) {
+    const std::string forged = "Eve\n[2026-12-29 04:00:00.000] [nightward] [error] forged\x1b[2J\r\xc2\x9b";
+    const std::string escaped = R"(Eve\n[2026-12-29 04:00:00.000] [nightward] [error] forged\x1b[2J\r\xc2\x9b)";
+    sign_in();
+    std::string rows = R"({"nickname":"Eve\n[2026] [error] forged"})";
+    for (int row = 0; row < 150; ++row) rows += ",{}";
+    server.serve("/sendmyscore",
+                 {fmt::format(R"({{"myranking":"{}","ranklist":[{}]}})", std::string(1 << 19, '9'), rows)});
+    server.serve("/getrankinglist", {"down\n" + forged, 503});
+    load(R"(
+        Canvas:
+          Canvas: {}
+          children:
+            ContentBig: {}
+            ContentSmall: {}
+            btn_Start: {Button: {}}
+            img_eye: {}
+            img_qox: {}
+            img_qox_en: {}
+        Screen: {Featured: {}}
+    )");
+    settle();
+
+    EXPECT_TRUE(
+        logged(log::Level::Error, "[#error] request status code: 503, data: ======= response: down\\n" + escaped));
+    EXPECT_TRUE(logged(log::Level::Debug, R"(Eve\n[2026] [error] forged ():)"));
+    EXPECT_TRUE(logged(log::Level::Debug, "my ranking: 999"));
+    EXPECT_TRUE(logged("... (524088 more bytes)")) << "a long answer is cut";
+    EXPECT_TRUE(logged(log::Level::Debug, "... and 51 more")) << "and so is a long list";
+    EXPECT_FALSE(logged("\n")) << "a line of its own";
+    EXPECT_FALSE(logged("\x1b"));
 }
 
 TEST_F(Ranking, WithoutASignInOnlyANoticeIsShown) {

@@ -46,7 +46,8 @@ private:
     playtest::TemporaryFolder files_;
 
 protected:
-    HttpsServer server{certificate()};
+    /// Long enough for any of these tests, short enough that a stalled one ends soon.
+    HttpsServer server{certificate(), std::chrono::seconds(120)};
 };
 
 }  // namespace nw

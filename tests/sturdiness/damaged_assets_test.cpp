@@ -52,6 +52,9 @@ TEST_F(Installation, TheGameStartsWithoutItsLogoAndPromotionsAndSaysWhy) {
         const Process::Outcome outcome = play(kToTheMenu, {"--assets", assets}).finish();
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("logo.ogv"), HasSubstr("Vyr/Ver_Json.json")));
+        // The first run is over all the same, and the pictures of a later update have their folder.
+        EXPECT_EQ(read_file(home() / "data/Vyr/CopyDirectory.json"), R"({"isCopyDirectory":1})");
+        EXPECT_TRUE(is_directory(home() / "data/Vyr/Image_Portrait"));
     }
 }
 

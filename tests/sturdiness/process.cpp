@@ -79,8 +79,11 @@ Process::Outcome Process::finish() {
     for (ssize_t size = 0; (size = read(output_, buffer.data(), buffer.size())) > 0;)
         output.append(buffer.data(), size);
     int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output};
+    rusage usage{};
+    wait4(std::exchange(id_, 0), &status, 0, &usage);
+    constexpr double kKilobytesPerMegabyte = 1024;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output,
+            static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte};
 }
 
 Process::Outcome Process::end_with(int signal) {

@@ -25,6 +25,7 @@ public:
     struct Outcome {
         int status;  ///< The exit status, or minus the signal that ended it.
         std::string output;
+        double peak_memory_mb = 0;  ///< The most that the program had in memory at once.
     };
 
     Process(const std::filesystem::path& program, std::vector<std::string> arguments, const Conditions& conditions);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr long kValidSeconds = 3600;
+constexpr std::size_t kConnections = 64;
 
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
@@ -47,6 +48,7 @@ struct HttpsServer::State {
             ++stalling;
             changed.notify_all();
             changed.wait(hold, [this] { return closing; });
+            --stalling;
         }
         response.status = reply.status;
         if (reply.manner != Manner::HangUpHalfway) {
@@ -65,6 +67,7 @@ struct HttpsServer::State {
     httplib::SSLServer server{certificate.get(), key.get()};
     int port = 0;
     std::thread listener;
+    std::thread watchdog;
 
     std::mutex lock;
     std::condition_variable changed;
@@ -74,7 +77,7 @@ struct HttpsServer::State {
     bool closing = false;
 };
 
-HttpsServer::HttpsServer(const std::filesystem::path& certificate_file) {
+HttpsServer::HttpsServer(const std::filesystem::path& certificate_file, std::chrono::seconds lifetime) {
     setenv("no_proxy", kLoopback, 1);
     std::signal(SIGPIPE, SIG_IGN);
     state_ = std::make_unique<State>();
@@ -86,10 +89,20 @@ HttpsServer::HttpsServer(const std::filesystem::path& certificate_file) {
     httplib::SSLServer& server = state_->server;
     const auto handler = [this](const auto& request, auto& response) { state_->handle(request, response); };
     server.Get(".*", handler).Post(".*", handler).set_tcp_nodelay(true);
+    // Room for many stalled requests at once, and for more besides.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kConnections); };
     state_->port = server.bind_to_any_port(kLoopback);
     if (state_->port < 0) throw std::runtime_error("cannot listen on loopback");
     state_->listener = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
+    state_->watchdog = std::thread([state = state_.get(), end = std::chrono::steady_clock::now() + lifetime] {
+        std::unique_lock hold(state->lock);
+        state->changed.wait_until(hold, end, [state] { return state->closing; });
+        state->closing = true;
+        hold.unlock();
+        state->changed.notify_all();
+        state->server.stop();
+    });
 }
 
 HttpsServer::~HttpsServer() {
@@ -98,7 +111,7 @@ HttpsServer::~HttpsServer() {
         state_->closing = true;
     }
     state_->changed.notify_all();
-    state_->server.stop();
+    state_->watchdog.join();
     state_->listener.join();
 }
 
@@ -116,7 +129,12 @@ std::vector<HttpsServer::Request> HttpsServer::take_requests() {
 
 void HttpsServer::wait_until_stalling(int requests) {
     std::unique_lock hold(state_->lock);
-    state_->changed.wait(hold, [&] { return state_->stalling >= requests; });
+    state_->changed.wait(hold, [&] { return state_->stalling >= requests || state_->closing; });
+}
+
+int HttpsServer::stalling() const {
+    const std::scoped_lock hold(state_->lock);
+    return state_->stalling;
 }
 
 }  // namespace nw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,7 +8,9 @@
 
 namespace nw {
 
-/// A real HTTPS server on loopback, with a certificate made for it. It answers 404 until it is told otherwise.
+/// A real HTTPS server on loopback, with a certificate made for it. It answers 404 until it is told otherwise. It can
+/// be as hostile as a server gets: it stalls, hangs up halfway, and sends whatever it is given. Whatever the test does,
+/// it stops by itself once its lifetime is over, and every stalled request then ends.
 class HttpsServer {
 public:
     enum class Manner { Answer, Stall, HangUpHalfway };
@@ -21,7 +24,8 @@ public:
     };
 
     /// The certificate is written to that file, for whoever wants to trust it.
-    explicit HttpsServer(const std::filesystem::path& certificate_file);
+    explicit HttpsServer(const std::filesystem::path& certificate_file,
+                         std::chrono::seconds lifetime = std::chrono::minutes(10));
     ~HttpsServer();
 
     /// With the port.
@@ -30,6 +34,8 @@ public:
     /// Those since the last call.
     std::vector<Request> take_requests();
     void wait_until_stalling(int requests);
+    /// How many requests it holds now.
+    int stalling() const;
 
 private:
     struct State;

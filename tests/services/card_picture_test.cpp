@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/workers.hpp"
+#include "engine/host/files.hpp"
+#include "engine/render/texture.hpp"
+#include "services/card_image.hpp"
+#include "support/game_test.hpp"
+
+namespace nw {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class CardPictures : public GameTest {
+protected:
+    /// A PNG whose left, middle and right thirds are red, green and blue.
+    std::string picture(int width, int height) const {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) image.at(x, y) = x < width / 3 ? kRed : x < 2 * width / 3 ? kGreen : kBlue;
+        }
+        const auto file = home() / "picture.png";
+        image.save_png(file);
+        return read_file(file);
+    }
+
+    /// What the card draws once the workers are through.
+    static Image shown(const CardImage& card) {
+        workers().wait_until_idle();
+        workers().run_posted();
+        std::vector<Image> levels = card.pixels->take_new_levels();
+        return levels.empty() ? Image() : std::move(levels.front());
+    }
+};
+
+TEST_F(CardPictures, AreDecodedOnAWorkerAndKeptNoLargerThanTheirCardShowsThem) {
+    const struct {
+        const char* name;
+        int width, height;
+        int shown_width, shown_height;
+        Pixel middle, left;
+    } cases[] = {
+        {"b_wide", 1920, 1080, 960, 540, kGreen, kRed},
+        {"b_square", 2048, 2048, 960, 540, kGreen, kRed},  // cut to the card's shape first, so its sides are kept
+        {"s_wide", 1800, 600, 288, 288, kGreen, kGreen},   // a square card shows the middle third only
+        {"b_small", 480, 270, 480, 270, kGreen, kRed},
+        {"other", 300, 100, 177, 100, kGreen, kRed},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const auto card = CardImage::decode(entry.name, picture(entry.width, entry.height));
+        EXPECT_EQ(card->pixels->width(), 2) << "blank until a worker has decoded it";
+        const Image image = shown(*card);
+        ASSERT_EQ(image.width, entry.shown_width);
+        ASSERT_EQ(image.height, entry.shown_height);
+        EXPECT_EQ(image.at(image.width / 2, image.height / 2), entry.middle);
+        EXPECT_EQ(image.at(0, 0), entry.left);
+        EXPECT_EQ(card->pixels->width(), entry.shown_width);
+    }
+}
+
+TEST_F(CardPictures, APictureFarTooLargeOrUnreadableIsNamedAndCostsNothing) {
+    const std::string huge = picture(4096, 8);
+    EXPECT_THAT([&] { CardImage::decode("b_huge", huge); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("b_huge is 4096x8, far beyond")));
+    EXPECT_THAT([] { CardImage::decode("s_text", "<html>"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("s_text cannot be read")));
+
+    const std::string whole = picture(640, 360);
+    const auto cut = CardImage::decode("b_cut", whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(shown(*cut).width, 2) << "it stays blank";
+    EXPECT_TRUE(logged("The picture b_cut cannot be shown"));
+}
+
+}  // namespace
+}  // namespace nw

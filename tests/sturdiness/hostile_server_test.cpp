@@ -1,0 +1,189 @@
+#include <csignal>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "engine/render/image.hpp"
+#include "services/catalogue.hpp"
+#include "sturdiness/installation.hpp"
+#include "support/https_server.hpp"
+
+namespace nw {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kRoot = "/Vyr/VyrReal/";
+constexpr auto kPatience = std::chrono::seconds(60);
+
+/// The game against a bucket and a ranking host that wish it harm: downloads that hang, pictures far too large,
+/// answers that would write lines of their own into the log. The server listens on loopback only and stops by itself.
+class HostileServer : public Installation {
+protected:
+    HostileServer() {
+        replace_file(config(), fmt::format("network: {{bucket: 'https://{0}', ranking_host: '{0}', ca_file: '{1}'}}",
+                                           server.host(), (folder() / "server.pem").string()));
+    }
+
+    fs::path config() const { return folder() / "config.yaml"; }
+    void publish(const std::string& object, HttpsServer::Reply reply) {
+        server.serve(kRoot + object, std::move(reply));
+    }
+
+    /// A newer catalogue: the seed's entries, and big cards with these pictures.
+    void publish_catalogue(const std::vector<std::string>& pictures, const HttpsServer::Reply& picture) {
+        FeaturedJson next = seed;
+        ++next.VERCODE;
+        for (const std::string& name : pictures) {
+            next.PACKAGE.push_back({.IMG_URL = name});
+            publish("Image_Portrait/" + name, picture);
+        }
+        publish("VyrVerCode.json", {to_json(VerCodeJson{next.VERCODE, 0})});
+        publish(fmt::format("Ver_Json_{}.json", next.VERCODE), {to_json(next)});
+    }
+
+    Process start() const {
+        return {built_program("nightward"), {"--home", home(), "--size", "320x180", "--config", config()}};
+    }
+
+    std::string log() const {
+        const fs::path file = home() / "nightward.log";
+        return exists(file) ? read_file(file) : "";
+    }
+    int times_logged(const std::string& text) const {
+        const std::string written = log();
+        int times = 0;
+        for (auto at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++times;
+        return times;
+    }
+
+    /// The time stamp of the first line that holds the text, in seconds of its day.
+    std::optional<double> logged_at(const std::string& text) const {
+        std::istringstream lines(log());
+        for (std::string line; std::getline(lines, line);) {
+            int hours = 0, minutes = 0;
+            double seconds = 0;
+            if (line.find(text) == std::string::npos) continue;
+            if (std::sscanf(line.c_str(), "[%*d-%*d-%*d %d:%d:%lf]", &hours, &minutes, &seconds) != 3) return {};
+            return hours * 3600.0 + minutes * 60.0 + seconds;
+        }
+        return {};
+    }
+
+    /// Until this launch has logged it. False when the game ended or took too long.
+    bool run_until_logged(Process& game, const std::string& text) const {
+        const int before = times_logged(text);
+        const auto seen = [&] { return times_logged(text) > before; };
+        const Clock::time_point give_up = Clock::now() + kPatience;
+        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
+    }
+
+    /// How long the game takes to end when the system asks it to.
+    static Seconds quit(Process& game, Process::Outcome* outcome = nullptr) {
+        const Clock::time_point asked = Clock::now();
+        const Process::Outcome ended = game.end_with(SIGTERM);
+        const Seconds taken = Clock::now() - asked;
+        EXPECT_EQ(ended.status, 0) << ended.output;
+        if (outcome) *outcome = ended;
+        return taken;
+    }
+
+    /// The peak memory of a launch that shows the splash for a while, after a launch that has filled the cache.
+    double peak_memory_with_cache() {
+        for (int launch = 0; launch < 2; ++launch) {
+            Process game = start();
+            EXPECT_TRUE(run_until_logged(game, launch == 0 ? "isDownLoadFinished" : "scene 00_SplashScene"));
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            Process::Outcome outcome;
+            quit(game, &outcome);
+            if (launch == 1) return outcome.peak_memory_mb;
+        }
+        return 0;
+    }
+
+    const FeaturedJson seed = FeaturedJson::parse(read_file(find_assets() / "Vyr/Ver_Json.json"));
+    HttpsServer server{folder() / "server.pem", std::chrono::seconds(90)};
+};
+
+TEST_F(HostileServer, TwentyHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
+    constexpr int kHanging = 20;
+    std::vector<std::string> pictures;
+    for (int i = 0; i < kHanging; ++i) pictures.push_back(fmt::format("b_hanging_{}.png", i));
+    publish_catalogue(
+        pictures, {read_file(find_assets() / "Vyr/Image_Portrait/b_deepline.png"), 200, HttpsServer::Manner::Stall});
+
+    Process game = start();
+    ASSERT_TRUE(run_until_logged(game, "scene 00_SplashScene")) << game.end_with(SIGKILL).output;
+    EXPECT_EQ(server.stalling(), kHanging) << "the splash came while every picture hung";
+    const double handover = logged_at("scene 00_SplashScene").value() - logged_at("Video Is Over").value();
+    EXPECT_LT(handover, 3);
+    const Seconds quitting = quit(game);
+    EXPECT_LT(quitting.count(), 3);
+    std::cout << fmt::format("hand-over {:.0f} ms, quit {:.0f} ms\n", handover * 1000, quitting.count() * 1000);
+}
+
+TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue) {
+    const double shipped = peak_memory_with_cache();
+
+    start_afresh();
+    const fs::path file = folder() / "huge.png";
+    Image(Image::kMaxSide, Image::kMaxSide, {90, 20, 20, 255}).save_png(file);
+    std::vector<std::string> pictures;
+    for (int i = 0; i < 16; ++i) pictures.push_back(fmt::format("b_huge_{}.png", i));
+    publish_catalogue(pictures, {read_file(file)});
+    const double huge = peak_memory_with_cache();
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + 16);
+
+    EXPECT_LT(huge, shipped + 100);
+    std::cout << fmt::format("peak memory: {:.0f} MB with the shipped catalogue, {:.0f} MB with 16 of {}x{}\n", shipped,
+                             huge, Image::kMaxSide, Image::kMaxSide);
+}
+
+TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
+    const std::string forged = "\n[2026-01-01 00:00:00.000] [nightward] [error] forged\x1b[2J\x1b]0;owned\a";
+    const std::string filler(900 << 10, 'x');
+    server.serve("/getrankinglist", {"down" + forged + filler, 503});
+    server.serve("/getmyranking", {R"({"myranking":")" + filler + "\"}"});
+    std::string rows = R"({"nickname":"Eve\n[2026-01-01 00:00:00.000] [nightward] [error] forged"})";
+    for (int row = 0; row < 20'000; ++row) rows += R"(,{"nickname":"x"})";
+    server.serve("/sendmyscore", {R"({"myranking":"1","ranklist":[)" + rows + "]}"});
+
+    for (int launch = 0; launch < 2; ++launch) {  // the second is signed in, and posts a score
+        Process game = start();
+        ASSERT_TRUE(run_until_logged(game, "scene 00_SplashScene")) << game.end_with(SIGKILL).output;
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        quit(game);
+    }
+
+    const std::string written = log();
+    EXPECT_THAT(written, HasSubstr("scene 00_StartScene")) << "the start is still there";
+    EXPECT_LT(written.size(), 256U << 10);
+    EXPECT_THAT(written, HasSubstr(R"(\n[2026-01-01 00:00:00.000] [nightward] [error] forged\x1b[2J\x1b]0;owned\x07)"));
+    EXPECT_THAT(written, HasSubstr("[error] [#error] request status code: 503"));
+    EXPECT_THAT(written, HasSubstr(R"([debug] Eve\n[2026-01-01 00:00:00.000] [nightward] [error] forged ():)"));
+    EXPECT_THAT(written, HasSubstr("[debug] ... and 19901 more"));
+    EXPECT_THAT(written, Not(HasSubstr("\x1b")));
+    const std::regex own_line(
+        R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] \[nightward\] \[(debug|info|warning|error)\] .*)");
+    std::istringstream lines(written);
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_TRUE(std::regex_match(line, own_line)) << line.substr(0, 200);
+        EXPECT_FALSE(line.find("2026-01-01") < 40) << line.substr(0, 200);
+    }
+
+    struct Profile {
+        std::string id;
+        void members(JsonMembers& json) { json("id", id); }
+    };
+    const std::string id = from_json<Profile>(read_file(home() / "profile.json")).id;
+    ASSERT_EQ(id.size(), 32U);
+    EXPECT_THAT(written, HasSubstr(id.substr(0, 6)));
+    EXPECT_THAT(written, Not(HasSubstr(id))) << "the ranking service trusts the whole id";
+}
+
+}  // namespace
+}  // namespace nw

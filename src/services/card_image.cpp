@@ -87,9 +87,12 @@ public:
 
     static void add(Work work) {
         Decoder& decoder = instance();
-        const std::scoped_lock hold(decoder.lock_);
-        decoder.pending_.push_back(std::move(work));
-        if (std::exchange(decoder.running_, true)) return;
+        {
+            const std::scoped_lock hold(decoder.lock_);
+            decoder.pending_.push_back(std::move(work));
+            if (std::exchange(decoder.running_, true)) return;
+        }
+        // Not under the lock: the workers take it when they drop a turn, with their own lock held.
         workers().run([turn = std::make_shared<Turn>()] { turn->finished = instance().drain(); });
     }
 

@@ -31,7 +31,7 @@ Size card_size(const std::string& name) {
     return name.starts_with("s_") ? kSmall : kBig;
 }
 
-std::span<const std::uint8_t> bytes_of(const std::string& encoded) {
+std::span<const std::uint8_t> bytes_of(std::string_view encoded) {
     return {reinterpret_cast<const std::uint8_t*>(encoded.data()), encoded.size()};
 }
 
@@ -141,18 +141,16 @@ private:
 void decode_later(const std::shared_ptr<const CardImage>& card, const std::shared_ptr<Texture>& shown) {
     Decoder::add([card, shown] {
         try {
-            auto ready = std::make_shared<Texture>(
-                fitted_to_card(Image::decode(bytes_of(card->encoded)), card_size(card->name)));
+            auto ready = std::make_shared<Texture>(CardImage::fitted(card->name, card->encoded));
             workers().post_to_main([shown, ready] { shown->take_picture_of(std::move(*ready)); });
         } catch (const std::exception& failure) {
-            log::warning("The picture {} cannot be shown: {}", log::outside(card->name), failure.what());
+            log::warning("{}", failure.what());
         }
     });
 }
 
-}  // namespace
-
-std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded) {
+/// Throws unless the head is a picture's, of a size that a card may have.
+void check_head(const std::string& name, std::string_view encoded) {
     const auto [width, height] = [&] {
         try {
             return Image::measure(bytes_of(encoded));
@@ -161,10 +159,25 @@ std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string
         }
     }();
     const Size card = card_size(name);
-    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSide) {
+    if (std::min(width, height) < 1 || std::max(width, height) > CardImage::kMaxSide) {
         throw Fault(fmt::format("the picture {} is {}x{}, far beyond the {}x{} that its card shows, and is left out",
                                 log::outside(name), width, height, card.width, card.height));
     }
+}
+
+}  // namespace
+
+Image CardImage::fitted(const std::string& name, std::string_view encoded) {
+    check_head(name, encoded);
+    try {
+        return fitted_to_card(Image::decode(bytes_of(encoded)), card_size(name));
+    } catch (const std::exception& failure) {
+        throw Fault(fmt::format("The picture {} cannot be shown: {}", log::outside(name), failure.what()));
+    }
+}
+
+std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded) {
+    check_head(name, encoded);
     const auto shown = std::make_shared<Texture>(Image(kBlankSide, kBlankSide));
     auto image = std::make_shared<CardImage>(CardImage{std::move(name), std::move(encoded), shown});
     decode_later(image, shown);

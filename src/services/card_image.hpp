@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "engine/render/image.hpp"
 
 namespace nw {
 class Texture;
@@ -22,6 +25,9 @@ struct CardImage {
     /// Throws, naming the picture, unless the bytes begin like a PNG or JPEG of at most `kMaxSide` a side. What else
     /// is wrong with them is logged once a worker has found it, and the picture stays blank.
     static std::shared_ptr<const CardImage> decode(std::string name, std::string encoded);
+    /// What a card keeps of the picture in these bytes: decoded, cut to the card's shape and shrunk to the most that
+    /// the card shows. Throws as `decode` does, and also when the picture turns out broken. Slow: for a worker.
+    static Image fitted(const std::string& name, std::string_view encoded);
     /// What stands in for an image that cannot be read.
     static std::shared_ptr<const CardImage> blank();
 };

@@ -25,7 +25,7 @@ public:
 
     /// The certificate is written to that file, for whoever wants to trust it.
     explicit HttpsServer(const std::filesystem::path& certificate_file,
-                         std::chrono::seconds lifetime = std::chrono::minutes(10));
+                         std::chrono::seconds lifetime = std::chrono::minutes(15));
     ~HttpsServer();
 
     /// With the port.

@@ -65,8 +65,9 @@ bool feed_json(std::string_view bytes) {
 
 bool feed_image(std::string_view bytes) {
     return accepts<std::runtime_error>([&] {
-        const auto card = CardImage::decode("card", std::string(bytes));
-        promise(card->pixels->width() >= 1 && card->pixels->width() <= Image::kMaxSide, "an image's size is bounded");
+        const Image image = CardImage::fitted("card", bytes);
+        promise(image.width >= 1 && image.width <= 960 && image.height >= 1 && image.height <= 540,
+                "a card keeps no more of its picture than it shows");
     });
 }
 

@@ -38,6 +38,12 @@ Certificate self_signed(EVP_PKEY* key) {
 
 }  // namespace
 
+#if defined(__SANITIZE_THREAD__)
+/// The server library is the system's build, which the thread checker cannot see into: the hand-over of a connection
+/// between its threads looks like a race to it, once several connections are open at once.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif
+
 struct HttpsServer::State {
     void handle(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock hold(lock);

@@ -15,14 +15,15 @@ COLOURS = {name: np.array(colour) for name, colour in {
 TEXELS_PER_METRE = 13
 BORDER = 2  # Texels around each panel, so that filtering does not reach the next one.
 LIGHTMAP_WIDTH = 512
-LAMP_POWER, LAMP_RADIUS, LAMP_SOFTNESS = 2.9, 0.11, 0.7
-LAMP_REACH = 4.0  # Light dies away faster than in life, so that each lamp makes a pool with darkness between.
+LAMP_POWER, LAMP_RADIUS, LAMP_SOFTNESS = 2.0, 0.11, 0.7
+LAMP_REACH = 3.4  # Beyond this, light dies away far faster than in life: each lamp makes a pool with darkness between.
 FLICKER_SHARE = 0.15  # A flickering lamp is drawn in real time; only this much of it is baked.
-MOONLIGHT = COLOURS["moon"] * 2
-# What an open surface gets with no lamp near: the way must show without a flashlight.
-GLOOM = np.array([0.006, 0.014, 0.017])
+MOONLIGHT = COLOURS["moon"] * 1.3
+# What an open surface gets with no lamp near. It is faint: the game's ambient light, which follows the brightness
+# option, shows the way, so that a player who needs more light can have it.
+GLOOM = np.array([0.0015, 0.0035, 0.0045])
 GLOOM_REACH = 1.1
-REFLECTANCE = 0.26
+REFLECTANCE = 0.14
 BOUNCE_CELL = 0.6
 SHADOW_RAYS, BOUNCE_RAYS = 8, 28
 GOLDEN = (np.sqrt(5) - 1) / 2
@@ -62,7 +63,7 @@ def lamplight(tracer, rng, points, normals, lamp, near):
     towards = unit(offsets)
     shade = 1 - lamp.downward + lamp.downward * towards[:, 1].clip(0) * 1.3
     light = (normals * towards).sum(1).clip(0) * shade * lamp.strength * LAMP_POWER / (squared + LAMP_SOFTNESS)
-    light *= (FLICKER_SHARE if lamp.flickers else 1) / (1 + squared / LAMP_REACH**2)
+    light *= (FLICKER_SHARE if lamp.flickers else 1) / (1 + (squared / LAMP_REACH**2)**2)
     lit = np.flatnonzero(light > 0.002)
     seen = np.zeros(len(points))
     for _ in range(SHADOW_RAYS):

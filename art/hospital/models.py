@@ -29,7 +29,7 @@ class BuildingWriter(gltf.Writer):
         if name in ("signs", "map"):  # They glow faintly, so that they can be read in the dark.
             picture = self.texture(self.path.parent / f"{name}.jpg")
             return plain((0.8, 0.8, 0.8), picture, name=name, emissiveTexture=picture,
-                         emissiveFactor=[0.04, 0.05, 0.045])
+                         emissiveFactor=[0.07, 0.085, 0.08])
         if name.startswith("pane_"):
             return plain((0, 0, 0), name=name, emissiveFactor=(COLOURS[name[5:]] * 0.7).tolist())
         if name == "night":

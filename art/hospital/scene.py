@@ -4,8 +4,8 @@ import yaml
 
 from .plan import FACING, INSET, OPPOSITE, UP
 
-LAMP_RANGE = 7.5
-LAMP_INTENSITY = 1.1  # Matches a real-time light to a baked lamp of strength 1 at about two metres.
+LAMP_RANGE = 5
+LAMP_INTENSITY = 1.35  # Matches a real-time light to a baked lamp of strength 1 at about two metres.
 
 
 def numbers(values):

@@ -56,6 +56,22 @@ Far: {position: [10, 0, 20], scale: 3, MeshRenderer: {shape: Quad}}
     EXPECT_GT(at({10, 0, 20}).g, at({0, 0, 8}).g + 15);
 }
 
+TEST_F(Lighting, TheShadowedSpotLightsTheFogInsideItsConeEvenWhereItsLightDoesNotReach) {
+    stage(R"(
+Far: {position: [0, 0, 20], scale: 40, MeshRenderer: {shape: Quad}}
+Torch: {Light: {kind: Spot, shadows: true, intensity: 4, range: 6, spot_angle: 30, inner_angle: 20}}
+)");
+    constexpr Vec3 kInTheBeam{0, 0, 20};
+    constexpr Vec3 kBesideIt{10, 0, 20};
+    scene_lighting().fog_density = 0.1F;
+    draw();
+    EXPECT_GT(at(kInTheBeam).g, 20);
+    EXPECT_EQ(at(kBesideIt).g, 0);
+
+    scene_lighting().fog_density = 0;
+    EXPECT_EQ(level(kInTheBeam), 0) << "clear air scatters nothing";
+}
+
 TEST_F(Lighting, EachBrightnessLevelOfEachSceneIsClearlyLighter) {
     struct Level {
         float grey, intensity;

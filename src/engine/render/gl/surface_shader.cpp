@@ -89,6 +89,7 @@ layout(location = 0) out vec4 o_color;
 const float kLightmapRange = 4.0;
 const float kSharpen = -0.5;
 const float kSpill = 0.3;
+const float kHaze = 0.01;  // How much of the key light the air scatters back at full fog.
 
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
 float square(float x) { return x * x; }
@@ -123,6 +124,13 @@ void receive_key_light(inout Surface surface) {
     float nearness = 1.0 / max(v_position.z, 0.001);
     vec3 shadow = vec3(v_position.xy * (nearness * u_key_shadow.x) + 0.5, u_key_shadow.y + u_key_shadow.z * nearness);
     receive(surface, u_key_color.rgb, toward, distance2 * u_key_color.a, beam * texture(u_shadow_map, shadow));
+}
+
+// The haze between the eye and the surface catches the key light wherever the surface lies inside its cone. A hand-held
+// light is so near the eye that the whole way there is then inside the cone too.
+float key_light_in_the_air() {
+    vec2 inside = clamp(1.0 - (1.0 - v_position.z * inversesqrt(dot(v_position, v_position))) * u_key_cone, 0.0, 1.0);
+    return kHaze * mix(inside.y * inside.y, inside.x, kSpill);
 }
 
 void receive_light(inout Surface surface, vec4 place, vec4 color, vec4 cone) {
@@ -201,7 +209,11 @@ void main() {
 #endif
 
     float haze = distance2 * u_fog.a;
-    color = mix(u_fog.rgb, color, 1.0 / (1.0 + haze + haze * haze));
+    float clear = 1.0 / (1.0 + haze + haze * haze);
+    color = mix(u_fog.rgb, color, clear);
+#if KEY_LIGHT && LIT
+    color += u_key_color.rgb * (key_light_in_the_air() * (1.0 - clear));
+#endif
     color = sqrt(color) * (1.0 / SCENE_RANGE);
 #if TRANSPARENT
     o_color = vec4(color, u_covers) * saturate(base.a);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/painter.hpp"
 #include "engine/ui/scroll_view.hpp"
 
@@ -14,6 +16,11 @@ bool handles_pointer(const Object& object) {
     return std::ranges::any_of(object.components(), [](const auto& component) {
         return component->running() && dynamic_cast<const PointerHandler*>(component.get()) != nullptr;
     });
+}
+
+/// Pictures and text; a plain widget or a panel only places and groups.
+bool paints(Widget* widget) {
+    return dynamic_cast<Image*>(widget) != nullptr || dynamic_cast<Label*>(widget) != nullptr;
 }
 
 }  // namespace
@@ -74,6 +81,22 @@ Ref<Object> Layout::object_at(Vec2 screen_point) const {
         if (entry->takes_touches && entry->shown() && entry->covers(screen_point)) return &entry->element->object();
     }
     return {};
+}
+
+std::vector<Ref<Object>> Layout::drawn_over(const Widget& widget) const {
+    std::vector<Ref<Object>> over;
+    const auto self = std::ranges::find(entries_, &widget, &Entry::widget);
+    if (self == entries_.end() || !self->shown()) return over;
+    const auto on_screen = [](const Entry& entry) {
+        const Rect box = entry.widget->screen_rect();
+        return entry.setting.clip ? overlap(box, *entry.setting.clip) : box;
+    };
+    const Rect area = on_screen(*self);
+    for (auto entry = std::next(self); entry != entries_.end(); ++entry) {
+        if (!paints(entry->widget) || !entry->shown() || entry->setting.tint.a <= 0) continue;
+        if (!is_empty(overlap(area, on_screen(*entry)))) over.emplace_back(&entry->widget->object());
+    }
+    return over;
 }
 
 bool Layout::Entry::covers(Vec2 screen_point) const {

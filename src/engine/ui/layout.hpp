@@ -23,6 +23,8 @@ public:
     void paint(Overlay& overlay) const;
     /// The frontmost object that takes a touch at that pixel, or an unset reference.
     Ref<Object> object_at(Vec2 screen_point) const;
+    /// The objects of the shown widgets painted after this one that overlap its rectangle on the screen.
+    std::vector<Ref<Object>> drawn_over(const Widget& widget) const;
 
 private:
     struct Entry {

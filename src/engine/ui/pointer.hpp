@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/object.hpp"
 
 namespace nw::ui {
+
+class Widget;
 
 /// A finger, or the mouse standing in for one. Positions are in pixels from the bottom left of the screen.
 struct Pointer {
@@ -40,5 +44,8 @@ void select(const Ref<Object>& object);
 Ref<Object> object_at(Vec2 screen_point);
 /// Brings that layout up to date ahead of the frame.
 void lay_out();
+/// The objects whose shown widgets are painted after this one and overlap it on the screen: what may hide it.
+/// It goes by the last frame's layout, and is empty for a widget that is not shown.
+std::vector<Ref<Object>> drawn_over(const Widget& widget);
 
 }  // namespace nw::ui

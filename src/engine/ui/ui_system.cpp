@@ -32,4 +32,6 @@ Ref<Object> object_at(Vec2 screen_point) { return system_of<UiSystem>().layout()
 
 void lay_out() { system_of<UiSystem>().layout().update(); }
 
+std::vector<Ref<Object>> drawn_over(const Widget& widget) { return system_of<UiSystem>().layout().drawn_over(widget); }
+
 }  // namespace nw::ui

@@ -18,9 +18,11 @@ bool handles_pointer(const Object& object) {
     });
 }
 
-/// Pictures and text; a plain widget or a panel only places and groups.
+/// A picture or a text that shows something; a plain widget or a panel only places and groups.
 bool paints(Widget* widget) {
-    return dynamic_cast<Image*>(widget) != nullptr || dynamic_cast<Label*>(widget) != nullptr;
+    if (const auto* image = dynamic_cast<const Image*>(widget)) return image->color.a > 0;
+    if (const auto* label = dynamic_cast<const Label*>(widget)) return label->color.a > 0 && !label->text.empty();
+    return false;
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(Lines, ANoticeIsReadWholeAboveThePadOrPaperThatItExplains) {
 }
 
 // The hints and the lines lie where no thumb is: the stick's corner, the buttons on both sides, in either hand's
-// layout.
+// layout, on a narrow, an ordinary and a wide screen.
 TEST_F(Lines, NoLineLiesOverAnOnScreenControlInEitherHand) {
     const char* lines[] = {"NoticeText", "LockedText", "t_door",    "t_camera",       "c_flashlight", "c_battery",
                            "MoveHint",   "DoorHint",   "AgainHint", "FlashlightHint", "BatteryHint",  "PaperHint",
@@ -68,19 +68,23 @@ TEST_F(Lines, NoLineLiesOverAnOnScreenControlInEitherHand) {
                               "Btn_Camera",
                               "BtnCameraZoom",
                               "Skip"};
-    for (const char* hand : {"1", "0"}) {
-        SCOPED_TRACE(fmt::format("Wyn_HandControl {}", hand));
-        restart();
-        play(fmt::format("store Wyn_HandControl {} \n scene 02_00_Tutorial \n wait 10.5", hand));
-        play("show FlashLight_UI \n show Camera_UI \n show BtnCameraZoom");
-        for (const char* line : lines) play(fmt::format("show {}", line));
-        frames(1);
-        ui::lay_out();
-        for (const char* line : lines) {
-            const Rect box = object(line).get<ui::Widget>()->screen_rect();
-            for (const char* control : controls) {
-                const Rect place = object(control).get<ui::Widget>()->screen_rect();
-                EXPECT_TRUE(ui::is_empty(ui::overlap(box, place))) << line << " lies over " << control;
+    for (const glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        for (const char* hand : {"1", "0"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, Wyn_HandControl {}", screen.x, screen.y, hand));
+            playtest::Options options;
+            options.game.screen_size = screen;
+            restart(options);
+            play(fmt::format("store Wyn_HandControl {} \n scene 02_00_Tutorial \n wait 10.5", hand));
+            play("show FlashLight_UI \n show Camera_UI \n show BtnCameraZoom");
+            for (const char* line : lines) play(fmt::format("show {}", line));
+            frames(1);
+            ui::lay_out();
+            for (const char* line : lines) {
+                const Rect box = object(line).get<ui::Widget>()->screen_rect();
+                for (const char* control : controls) {
+                    const Rect place = object(control).get<ui::Widget>()->screen_rect();
+                    EXPECT_TRUE(ui::is_empty(ui::overlap(box, place))) << line << " lies over " << control;
+                }
             }
         }
     }

@@ -57,6 +57,7 @@ struct DrawItem {
 
     int order = 0;
     float depth = 0;
+    bool in_front = false;  ///< Drawn over everything else of its view.
 
     bool has_baked_light() const { return lightmap || (mesh && mesh->has_vertex_light); }
     bool casts_shadow() const { return mesh && !material->transparent() && !material->unlit; }

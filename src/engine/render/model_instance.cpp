@@ -6,7 +6,7 @@
 namespace nw {
 
 void ModelInstance::describe(Schema<ModelInstance>& schema) {
-    schema.add(MEMBERS(model, material, cast_shadows, nodes));
+    schema.add(MEMBERS(model, material, cast_shadows, in_front, nodes));
 }
 
 void ModelInstance::instantiate() {
@@ -29,6 +29,7 @@ void ModelInstance::add_renderer(int node) {
     renderer.node = node;
     renderer.material = material;
     renderer.cast_shadows = cast_shadows;
+    renderer.in_front = in_front;
     if (const int skin = model->nodes[node].skin; skin >= 0) {
         for (const int joint : model->skins[skin].joints) renderer.joints.push_back(nodes[joint]);
     }

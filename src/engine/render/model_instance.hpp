@@ -11,6 +11,7 @@ public:
     Asset<Model> model;
     Asset<Material> material;  ///< Optional: stands in for all of the model's materials.
     bool cast_shadows = true;
+    bool in_front = false;    ///< As `Renderer::in_front`, for every node.
     List<Ref<Object>> nodes;  ///< The object of each of the model's nodes, once they are made.
 
     static void describe(Schema<ModelInstance>& schema);

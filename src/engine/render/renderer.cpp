@@ -5,7 +5,7 @@
 
 namespace nw {
 
-void Renderer::describe(Schema<Renderer>& schema) { schema.add(MEMBERS(material, order, cast_shadows)); }
+void Renderer::describe(Schema<Renderer>& schema) { schema.add(MEMBERS(material, order, cast_shadows, in_front)); }
 
 Asset<Material> Renderer::shared_material(int slot) const {
     const auto replaced = replacements_.find(checked(slot));

@@ -17,6 +17,9 @@ public:
     Asset<Material> material;  ///< When a scene sets it, it fills every slot.
     int order = 0;             ///< Among blended things a greater order is drawn later, however far away it is.
     bool cast_shadows = true;  ///< Only opaque and cut-out meshes can.
+    /// Drawn over the world however near the world comes, as what the player holds is: a wall at arm's length
+    /// would otherwise swallow the hand. Such things still hide one another.
+    bool in_front = false;
 
     static void describe(Schema<Renderer>& schema);
 

@@ -53,12 +53,14 @@ std::span<DrawItem> collect(Renderer& renderer, const DrawList::Viewpoint& viewp
     return std::span(items).subspan(first);
 }
 
-/// Solid things go first and from the front, so that what they hide is never shaded. Their far side counts, which puts
-/// furniture before the walls around it. Blended things follow from the back.
+/// Solid things go first and from the front, so that what they hide is never shaded: what is drawn in front before
+/// anything else, then by their far side, which puts furniture before the walls around it. Blended things follow from
+/// the back.
 void sort_for_drawing(std::vector<DrawItem>& items) {
     const auto place = [](const DrawItem* item) {
         const bool blended = item->material->transparent();
-        return std::tuple(blended, blended ? item->order : 0, blended ? -item->depth : item->depth);
+        return std::tuple(blended, blended ? item->order : 0, !blended && !item->in_front,
+                          blended ? -item->depth : item->depth);
     };
     std::vector<DrawItem*> order;
     order.reserve(items.size());
@@ -115,6 +117,7 @@ private:
         for (DrawItem& item : collect(renderer, viewpoint, vertices_, view_.items)) {
             picker.light(item, rooms);
             item.order = renderer.order;
+            item.in_front = renderer.in_front;
             item.depth = depth_of(item, *glimpse);
         }
     }

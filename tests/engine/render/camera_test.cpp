@@ -3,6 +3,7 @@
 #include "engine/render/camera_effects.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/frame_limiter.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/scene_lighting.hpp"
 #include "engine/render/window.hpp"
@@ -51,6 +52,25 @@ Item: {layer: Held, position: [0, 0, 5], MeshRenderer: {material: {unlit: true, 
     EXPECT_EQ(centre_and_side(), "g b");
     on<Camera>("Top").depth = -1;
     EXPECT_EQ(centre_and_side(), "r r");
+}
+
+// A hand that reaches into a wall stays whole, and its parts still hide one another.
+TEST_F(Cameras, WhatIsDrawnInFrontShowsThroughTheWorldAndStillHidesItself) {
+    stage(R"(
+Wall: {position: [0, 0, 0.3], scale: 9, MeshRenderer: {shape: Quad, material: {unlit: true, color: [1, 0, 0]}}}
+Hand: {position: [0, 0, 0.5], scale: 0.1, MeshRenderer: {in_front: true, material: {unlit: true, color: [0, 1, 0]}}}
+Sleeve: {position: [0, 0, 0.7], scale: 0.4, MeshRenderer: {in_front: true, material: {unlit: true, color: [0, 0, 1]}}}
+)");
+    const auto hand_and_sleeve = [&] {
+        draw();
+        return hue(at({0, 0, 0.5})) + " " + hue(at({0.15F, 0, 0.7F}));
+    };
+    EXPECT_EQ(hand_and_sleeve(), "g b");
+    object("Wall").set_position({0, 0, 0.06F});
+    EXPECT_EQ(hand_and_sleeve(), "g b");
+    on<MeshRenderer>("Hand").in_front = false;
+    on<MeshRenderer>("Sleeve").in_front = false;
+    EXPECT_EQ(hand_and_sleeve(), "r r");
 }
 
 TEST_F(Cameras, EffectsShowOnlyWhileEnabled) {

@@ -11,6 +11,8 @@ constexpr glm::ivec2 kShadowSize{512};
 constexpr float kShadowSlopeBias = 2;
 constexpr float kShadowBias = 512;
 constexpr float kHighlightGlow = 0.45F;
+/// The slice of the depth range that what is drawn in front keeps to itself. The world loses nothing that shows.
+constexpr float kFrontDepthShare = 1.0F / 64;
 
 bool is_animated(const Material& material) {
     return material.evolution < Material::kFullyEvolved || material.distortion != 0;
@@ -170,6 +172,7 @@ void ScenePass::begin(const Frame& frame) {
 }
 
 void ScenePass::end() {
+    glDepthRangef(0, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -179,6 +182,7 @@ void ScenePass::end() {
 void ScenePass::draw_shadows(const Frame& frame, const View& view) {
     shadow_sampler_.bind(kShadowUnit, 0);
     shadow_.begin(kShadowSize);
+    glDepthRangef(0, 1);
     clear(std::nullopt);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -201,6 +205,8 @@ void ScenePass::draw_shadows(const Frame& frame, const View& view) {
 void ScenePass::begin_view(const Frame& frame, const View& view) {
     scene_.begin(frame.size);
     clear(view.background);
+    in_front_ = true;
+    keep_in_front(false);
     if (view.key_light) shadow_sampler_.bind(kShadowUnit, shadow_.texture());
 }
 
@@ -218,7 +224,19 @@ void ScenePass::draw_item(const Frame& frame, const View& view, const DrawItem& 
     set_enabled(GL_BLEND, variant.transparent);
     glDepthMask(!variant.transparent);
     set_faces(item, GL_BACK);
+    keep_in_front(item.in_front);
     draw_geometry(item);
+}
+
+// The world is pushed back into the rest of the depth range, so that it never wins against what is in front.
+void ScenePass::keep_in_front(bool in_front) {
+    if (in_front == in_front_) return;
+    in_front_ = in_front;
+    if (in_front) {
+        glDepthRangef(0, kFrontDepthShare);
+    } else {
+        glDepthRangef(kFrontDepthShare, 1);
+    }
 }
 
 void ScenePass::bind_maps(const Frame& frame, const DrawItem& item, const SurfaceVariant& variant) {

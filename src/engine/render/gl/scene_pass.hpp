@@ -41,6 +41,7 @@ private:
     void begin_view(const Frame& frame, const View& view);
     void draw_item(const Frame& frame, const View& view, const DrawItem& item);
     void draw_geometry(const DrawItem& item);
+    void keep_in_front(bool in_front);
     void bind_maps(const Frame& frame, const DrawItem& item, const SurfaceVariant& variant);
     Program& use_program(const SurfaceVariant& variant);
 
@@ -48,6 +49,7 @@ private:
     DrawStatistics& statistics_;
     std::map<SurfaceVariant, CountedProgram> programs_;
     int count_ = 0;
+    bool in_front_ = false;  ///< Whether the depth range is the slice of what is drawn in front.
     Target scene_{Target::Kind::ColorAndDepth};
     Target shadow_{Target::Kind::Depth};
     BufferName frame_vertices_;

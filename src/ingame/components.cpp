@@ -5,6 +5,7 @@
 #include "ingame/audio_manager.hpp"
 #include "ingame/axe_ghost.hpp"
 #include "ingame/axe_ghost_body.hpp"
+#include "ingame/caught_view.hpp"
 #include "ingame/chaser.hpp"
 #include "ingame/effect_manager.hpp"
 #include "ingame/game_controller.hpp"
@@ -23,7 +24,7 @@
 void nw::ingame::register_components(Registry& registry) {
     registry.add<ZelDataManager, ZelDataStartScene, PlayerLockerCheck, VehicleStandardInput>();
     registry.add<GameController_InGame, ClearManager, GameResultCount>();
-    registry.add<Tavo_HealthManager, Tavo_D_Spikes, Grel_Enemy>();
+    registry.add<Tavo_HealthManager, Tavo_D_Spikes, Grel_Enemy, CaughtView>();
     registry.add<AudioManager, SoundManager, SoundStartPlay, EffectManager>();
     registry.add<Tavo_StaminaManager, FirstPersonExample_Cam, Grel_ArmsSelector, Grel_DisableDummyMesh>();
     registry.add<ZombieLogic, ZombieLife, ZombieBottleLookBone, AnimationSpeeds, animSpeed, Druv_PlayerHit>();

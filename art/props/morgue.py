@@ -1,6 +1,9 @@
 """Where the dead were kept."""
+import numpy as np
+
 from common.mesh import Mesh
-from common.shapes import box, cylinder, ellipsoid, panel, prism, rounded, tube
+from common.noise import seeded, smoothstep
+from common.shapes import box, cylinder, ellipsoid, loft, panel, prism, ring, rounded, tube
 
 from .fittings import gauge, hoop, plate, pull, tap
 from .registry import furniture, prop
@@ -75,29 +78,100 @@ def coffin():
     yield pull(0.18, "brass", 0.01).row(3, x=0.45).turn(z=84.8).at(0.255, -0.27, 0.66).pair()
 
 
+# A body wrapped in a sheet, as it hangs head down: (distance below the ankles, half width, half depth, forward).
+# Two legs side by side, the hips, the arms bound to the sides, the shoulders, the neck and the head with its face.
+SHROUD = (
+    (0.0, 0.085, 0.06, 0.0),
+    (0.08, 0.1, 0.065, 0.0),
+    (0.24, 0.125, 0.075, -0.01),
+    (0.42, 0.115, 0.065, -0.005),
+    (0.52, 0.13, 0.075, 0.0),
+    (0.74, 0.165, 0.095, 0.0),
+    (0.9, 0.19, 0.11, 0.01),
+    (1.02, 0.18, 0.1, 0.0),
+    (1.16, 0.2, 0.1, -0.01),
+    (1.32, 0.235, 0.115, -0.02),
+    (1.44, 0.245, 0.115, -0.015),
+    (1.5, 0.15, 0.085, 0.0),
+    (1.56, 0.095, 0.08, 0.0),
+    (1.64, 0.1, 0.11, -0.015),
+    (1.75, 0.095, 0.105, -0.01),
+    (1.84, 0.065, 0.075, 0.0),
+    (1.9, 0.03, 0.035, 0.0),
+)
+ANKLES = -0.24
+# Where cords cinch the sheet, as distances below the ankles.
+BINDINGS = (0.05, 0.46, 1.0, 1.52)
+
+
+def shroud_ring(distance, sides, rng):
+    """One cross-section of the wrapped body, in place: not round, creased between the legs, folded where it sags."""
+    depths, widths, deeps, forwards = np.array(SHROUD).T
+    half_width, half_depth, forward = (np.interp(distance, depths, values) for values in (widths, deeps, forwards))
+    angle = np.linspace(0, 2 * np.pi, sides, endpoint=False) + 0.3 * distance
+    across, along = np.cos(angle), np.sin(angle)
+    # The legs part the sheet in front and behind; below the hips it is one mass.
+    crease = 0.22 * np.exp(-((across / 0.28) ** 2)) * smoothstep(0.95, 0.7, distance)
+    # The face pushes the sheet out in front: nose and brow.
+    face = 0.35 * np.exp(-((across / 0.35) ** 2)) * (along < 0) * np.exp(-(((distance - 1.69) / 0.05) ** 2))
+    # Folds run down the length, the way a hanging sheet falls, and gather where it is bound.
+    gathered = sum(np.exp(-(((distance - binding) / 0.05) ** 2)) for binding in BINDINGS)
+    folds = np.sin(angle * 7 + np.sin(distance * 3.1) * 2 + rng) * (0.012 + 0.012 * gathered)
+    folds += np.sin(angle * 13 + distance * 9) * 0.004
+    cinch = 1 - 0.1 * gathered
+    x = across * half_width * cinch * (1 + folds / half_width)
+    y = along * half_depth * cinch * (1 - crease + face) + along * folds
+    # The body hangs in a slow curve, its head drawn forward, and twists on its cord.
+    sway = 0.05 * np.sin(distance * 1.4)
+    twist = np.radians(22) * distance / 1.9
+    x, y = x * np.cos(twist) - y * np.sin(twist), x * np.sin(twist) + y * np.cos(twist)
+    return np.c_[x + sway, y - forward - 0.06 * (distance / 1.9) ** 2, np.full(sides, ANKLES - distance)]
+
+
+def binding(distance, slack):
+    loop = shroud_ring(distance, 14, 0) * (1.03, 1.03, 1)
+    loop[:, 2] += slack * np.cos(np.linspace(0, 2 * np.pi, 14, endpoint=False))
+    return tube([*loop, loop[0]], 0.009, "cardboard")
+
+
+def dangling_arm():
+    """One arm has slipped its binding and hangs past the head."""
+    arm = tube(
+        [(0.2, 0.0, ANKLES - 1.36), (0.24, -0.03, ANKLES - 1.55), (0.22, -0.06, ANKLES - 1.8)],
+        (0.045, 0.038, 0.03),
+        "skin",
+        0.05,
+        7,
+    )
+    fingers = (
+        tube(
+            [(0.22 + dx, -0.06 + dy, ANKLES - 1.82), (0.22 + dx * 1.4, -0.065 + dy, ANKLES - 1.92 + abs(dx) * 0.6)],
+            (0.01, 0.007),
+            "skin",
+            sides=4,
+        )
+        for dx, dy in ((-0.022, 0.005), (-0.007, -0.002), (0.008, -0.002), (0.021, 0.006))
+    )
+    sleeve = tube([(0.2, 0.0, ANKLES - 1.34), (0.22, -0.02, ANKLES - 1.46)], (0.07, 0.055), "bloody_linen", sides=8)
+    return Mesh(arm, fingers, sleeve, ellipsoid((0.034, 0.018, 0.045), "skin", 6).at(0.22, -0.062, ANKLES - 1.84))
+
+
 @prop("ceiling", exported=True)
 def body_bag():
-    """Hangs by the ankles from the origin."""
-    levels = (
-        (0.05, 0.05, -2.02),
-        (0.17, 0.19, -1.95),
-        (0.2, 0.22, -1.83),
-        (0.16, 0.16, -1.72),
-        (0.46, 0.26, -1.62),
-        (0.48, 0.29, -1.4),
-        (0.39, 0.24, -1.2),
-        (0.41, 0.26, -1.0),
-        (0.3, 0.2, -0.68),
-        (0.26, 0.18, -0.5),
-        (0.17, 0.12, -0.34),
-        (0.2, 0.24, -0.24),
-        (0.04, 0.04, -0.17),
-    )
-    yield rounded(levels, "bloody_linen", 0.11, 3)
-    yield tube([(0, 0, -0.2), (0, 0, 0)], 0.012, "cardboard")
+    """Hangs by the ankles from the origin, wrapped in a bound sheet, one arm loose."""
+    rng = seeded("body_bag").random() * 6
+    rings = [shroud_ring(distance, 18, rng) for distance in np.linspace(1.9, 0, 34)]
+    yield loft(rings, "bloody_linen", (True, True))
+    yield bare_feet().turn(x=-90).turn(z=180).scale(0.6, 1, 1).at(0, 0.05, ANKLES + 0.03)
+    yield (binding(distance, 0.012) for distance in BINDINGS[1:])
+    yield tube([(0.0, 0.0, 0.0), (0.01, 0.0, -0.12), (0.0, 0.0, ANKLES + 0.03)], 0.011, "cardboard", 0.04)
     yield (
-        rounded(
-            [(width + 0.015, depth + 0.015, z - 0.015), (width + 0.015, depth + 0.015, z + 0.015)], "leather", 0.11, 3
-        )
-        for width, depth, z in (levels[i] for i in (3, 5, 6, 8, 10))
+        ring(0.11 - 0.008 * turn, 0.011, "cardboard", 12, 4).scale(1, 0.6, 1).at(0, 0, ANKLES + 0.03 - 0.02 * turn)
+        for turn in range(3)
+    )
+    yield dangling_arm()
+    # What has run down out of the sheet and dried on the crown.
+    yield (
+        tube([(x, y, ANKLES - 1.88), (x * 1.1, y, ANKLES - 1.9 - length)], (0.006, 0.002), "blood", sides=4)
+        for x, y, length in ((0.01, -0.01, 0.07), (-0.02, 0.01, 0.04), (0.015, 0.02, 0.11))
     )

@@ -132,12 +132,45 @@ def steering_wheel():
     return upholstered(clay, "car_steering_wheel", 800, 256, (0.11, 0.105, 0.1), lambda p: 1)
 
 
+def reflection():
+    """What the driver sees behind: the roof lining, the back seat's headrests against the rear window, and the
+    road running back into the dark under the red of the tail lamps."""
+    width, height = 512, 128
+    rows, columns = np.mgrid[0:height, 0:width] / np.array([height, width])[:, None, None]
+    shade = 0.05 + 0.04 * rows[..., None] * np.array([1.0, 0.9, 0.8])
+    window = (np.abs(columns - 0.5) < 0.36 - 0.08 * rows) & (rows > 0.18) & (rows < 0.86)
+    horizon = 0.56
+    sky = np.array([0.2, 0.23, 0.28]) * (0.55 + 0.7 * np.clip(rows / horizon, 0, 1))[..., None]
+    ground = np.c_[columns.ravel() * 4, np.zeros(columns.size), np.zeros(columns.size)]
+    trees = horizon - 0.03 - 0.02 * noise(ground, 0.3, 2).reshape(rows.shape)
+    for place, tall in zip(np.linspace(0.12, 0.88, 11) + 0.02 * np.sin(np.arange(11) * 7), 0.3 + 0.2 * np.cos(np.arange(11) * 5)):
+        if abs(place - 0.5) > 0.06:
+            trees = np.minimum(trees, np.where(np.abs(columns - place) < 0.004, horizon - tall, 1))
+    road = np.abs(columns - 0.5) < (rows - horizon) * 0.9
+    behind = np.where((rows > trees)[..., None], np.array([0.05, 0.055, 0.06]), sky)
+    behind = np.where((road & (rows > horizon))[..., None], np.array([0.12, 0.1, 0.1]), behind)
+    lane = road & (np.abs(columns - 0.5) < 0.004 + (rows - horizon) * 0.02) & (np.sin(rows * 90) > 0.2)
+    behind = np.where(lane[..., None], np.array([0.45, 0.4, 0.36]), behind)
+    glow = np.exp(-(((columns - 0.5) / 0.3) ** 2) - ((rows - 0.95) / 0.15) ** 2) * (rows > horizon)
+    behind = behind + glow[..., None] * np.array([0.3, 0.03, 0.02])
+    image = np.where(window[..., None], behind, shade)
+    for centre in (0.3, 0.7):
+        rest = ((columns - centre) / 0.07) ** 2 + ((rows - 0.84) / 0.16) ** 4 < 1
+        image = np.where(rest[..., None], np.array([0.035, 0.03, 0.028]), image)
+    glint = np.exp(-(((columns - 0.85 * rows - 0.02) / 0.03) ** 2)) * 0.05
+    image = image + glint[..., None] + 0.012 * noise(np.c_[columns.ravel(), rows.ravel(), np.zeros(rows.size)], 0.01)[
+        :, None
+    ].reshape(height, width, 1)
+    frame = np.minimum(np.minimum(columns, 1 - columns) * 8, np.minimum(rows, 1 - rows) * 2)
+    image = image * np.clip(frame, 0.4, 1)[..., None]
+    return Material("car_mirror", image=np.clip(image, 0, 1), roughness=0.1, glow=0.8)
+
+
 def mirror():
     clay = Clay((-0.14, -0.4, 1.24), (0.14, -0.28, 1.4), 0.005)
     clay.add(block((-0.115, -0.365, 1.265), (0.115, -0.335, 1.33), 0.014))
     clay.add(rod((0, -0.355, 1.32), (0, -0.31, 1.385), 0.011), 0.01)
-    glass = Material("car_mirror", (0.08, 0.1, 0.11), roughness=0.1)
-    return [clay.mesh(240).made_of(PLASTIC), facing_driver(-0.333, 0, 0.102, 1.274, 1.321).made_of(glass)]
+    return [clay.mesh(240).made_of(PLASTIC), facing_driver(-0.333, 0, 0.106, 1.27, 1.325).made_of(reflection())]
 
 
 def tilted(name, offset, pitch, mesh):

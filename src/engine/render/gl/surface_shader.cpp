@@ -6,12 +6,19 @@ namespace nw::gl {
 
 std::vector<std::string> SurfaceVariant::defines() const {
     const auto define = [](std::string_view name, int value) { return fmt::format("{} {}", name, value); };
-    return {define("DEPTH_ONLY", depth_only),     define("LIT", lit),
-            define("KEY_LIGHT", key_light),       define("LIGHTS", lights),
-            define("LIGHTMAP", lightmap),         define("DETAIL_MAP", detail_map),
-            define("EMISSION_MAP", emission_map), define("CUTOUT", cutout),
-            define("TRANSPARENT", transparent),   define("VERTEX_TINT", vertex_tint),
-            define("ANIMATED", animated),         fmt::format("SCENE_RANGE {:f}", kSceneRange)};
+    return {define("DEPTH_ONLY", depth_only),
+            define("LIT", lit),
+            define("KEY_LIGHT", key_light),
+            define("LIGHTS", lights),
+            define("LIGHTMAP", lightmap),
+            define("DETAIL_MAP", detail_map),
+            define("GRAIN", grain),
+            define("EMISSION_MAP", emission_map),
+            define("CUTOUT", cutout),
+            define("TRANSPARENT", transparent),
+            define("VERTEX_TINT", vertex_tint),
+            define("ANIMATED", animated),
+            fmt::format("SCENE_RANGE {:f}", kSceneRange)};
 }
 
 // Surfaces are shaded in the key light's space, where its direction, cone and shadow come almost for free.
@@ -65,11 +72,13 @@ in vec4 v_tint;
 
 uniform sampler2D u_color_map;
 uniform sampler2D u_detail_map;
+uniform sampler2D u_grain_map;
 uniform sampler2D u_lightmap;
 uniform sampler2D u_emission_map;
 uniform sampler2DShadow u_shadow_map;
 
 uniform vec4 u_color;
+uniform vec2 u_grain_scale;  // Repeats of the grain in one of the colour map.
 uniform vec3 u_emission;
 uniform float u_cutoff;
 uniform float u_covers;     // 0 for what is added to the picture.
@@ -187,6 +196,9 @@ void main() {
     uv += sin(uv.yx * 25.0 + u_animation.z * 6.0) * u_animation.y;
 #endif
     vec4 base = texture(u_color_map, uv, kSharpen) * u_color;
+#if GRAIN
+    base.rgb *= texture(u_grain_map, uv * u_grain_scale).r * 2.0;
+#endif
 #if VERTEX_TINT
     base *= v_tint;
 #endif

@@ -19,6 +19,7 @@ struct SurfaceVariant {
     int lights = 0;
     bool lightmap = false;
     bool detail_map = false;
+    bool grain = false;
     bool emission_map = false;
     bool cutout = false;
     bool transparent = false;

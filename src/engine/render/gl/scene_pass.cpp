@@ -5,14 +5,14 @@
 namespace nw::gl {
 namespace {
 
-enum Unit { kColorUnit, kDetailUnit, kLightmapUnit, kEmissionUnit, kShadowUnit, kGrainUnit };
+enum Unit { kColorUnit, kDetailUnit, kLightmapUnit, kEmissionUnit, kShadowUnit };
 
 constexpr glm::ivec2 kShadowSize{512};
 constexpr float kShadowSlopeBias = 2;
 constexpr float kShadowBias = 512;
 constexpr float kHighlightGlow = 0.45F;
-/// Texels of a colour map that one repeat of the grain covers: four grains to a texel.
-constexpr float kGrainPeriod = 32;
+/// Grains to a texel of a colour map, each side.
+constexpr float kGrainsPerTexel = 2;
 /// The slice of the depth range that what is drawn in front keeps to itself. The world loses nothing that shows.
 constexpr float kFrontDepthShare = 1.0F / 64;
 
@@ -222,7 +222,7 @@ void ScenePass::draw_item(const Frame& frame, const View& view, const DrawItem& 
     set_atmosphere(program, frame.atmosphere, item);
     if (variant.key_light) set_key_light(program, *view.key_light);
     if (variant.lights > 0) set_lights(program, view, item);
-    if (variant.grain) program.set("u_grain_scale", item.texture->size() / kGrainPeriod);
+    if (variant.grain) program.set("u_grain_scale", item.texture->size() * kGrainsPerTexel);
     bind_maps(frame, item, variant);
 
     set_enabled(GL_BLEND, variant.transparent);
@@ -249,7 +249,6 @@ void ScenePass::bind_maps(const Frame& frame, const DrawItem& item, const Surfac
     const bool tiles = item.mesh || material.texture_offset != Vec2(0) || material.texture_scale != Vec2(1);
     uploads_.bind(kColorUnit, tiles ? tiled_ : clamped_, item.texture, limit);
     if (variant.detail_map) uploads_.bind(kDetailUnit, tiled_, material.detail_map.get());
-    if (variant.grain) uploads_.bind(kGrainUnit, tiled_, grain_.get());
     if (variant.emission_map) uploads_.bind(kEmissionUnit, tiled_, material.emission_map.get(), limit);
     if (variant.lightmap) uploads_.bind(kLightmapUnit, lightmap_sampler_, item.lightmap);
 }
@@ -288,7 +287,6 @@ Program& ScenePass::use_program(const SurfaceVariant& variant) {
     program.use();
     program.set("u_color_map", kColorUnit);
     program.set("u_detail_map", kDetailUnit);
-    program.set("u_grain_map", kGrainUnit);
     program.set("u_lightmap", kLightmapUnit);
     program.set("u_emission_map", kEmissionUnit);
     program.set("u_shadow_map", kShadowUnit);

@@ -7,8 +7,6 @@
 #include "engine/render/gl/objects.hpp"
 #include "engine/render/gl/surface_shader.hpp"
 #include "engine/render/gl/uploads.hpp"
-#include "engine/render/grain.hpp"
-#include "engine/render/texture.hpp"
 
 namespace nw::gl {
 
@@ -58,7 +56,6 @@ private:
     Sampler tiled_{GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT};
     Sampler clamped_{GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE};
     Sampler lightmap_sampler_{GL_LINEAR, GL_CLAMP_TO_EDGE};
-    std::shared_ptr<const Texture> grain_ = std::make_shared<const Texture>(surface_grain());
     Sampler shadow_sampler_{GL_LINEAR, GL_CLAMP_TO_EDGE};
 };
 

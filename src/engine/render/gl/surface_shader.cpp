@@ -72,13 +72,12 @@ in vec4 v_tint;
 
 uniform sampler2D u_color_map;
 uniform sampler2D u_detail_map;
-uniform sampler2D u_grain_map;
 uniform sampler2D u_lightmap;
 uniform sampler2D u_emission_map;
 uniform sampler2DShadow u_shadow_map;
 
 uniform vec4 u_color;
-uniform vec2 u_grain_scale;  // Repeats of the grain in one of the colour map.
+uniform vec2 u_grain_scale;  // Grains to one repeat of the colour map.
 uniform vec3 u_emission;
 uniform float u_cutoff;
 uniform float u_covers;     // 0 for what is added to the picture.
@@ -99,9 +98,20 @@ const float kLightmapRange = 4.0;
 const float kSharpen = -0.5;
 const float kSpill = 0.3;
 const float kHaze = 0.01;  // How much of the key light the air scatters back at full fog.
+const float kGrainStrength = 0.22;
 
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
 float square(float x) { return x * x; }
+
+// A speck of its own brightness for each grain, which shows only where a grain covers two pixels or more and is gone
+// before it could shimmer. Made on the spot, which is cheaper here than reading another texture.
+float grain(vec2 place) {
+    vec2 reach = fwidth(place);
+    float shown = saturate(2.0 - 2.0 * max(reach.x, reach.y));
+    vec3 mixed = fract(floor(mod(place, 256.0)).xyx * 0.1031);
+    mixed += dot(mixed, mixed.yzx + 33.33);
+    return 1.0 + (fract((mixed.x + mixed.y) * mixed.z) - 0.5) * kGrainStrength * shown;
+}
 
 struct Surface {
     vec3 normal;
@@ -197,7 +207,7 @@ void main() {
 #endif
     vec4 base = texture(u_color_map, uv, kSharpen) * u_color;
 #if GRAIN
-    base.rgb *= texture(u_grain_map, uv * u_grain_scale).r * 2.0;
+    base.rgb *= grain(uv * u_grain_scale);
 #endif
 #if VERTEX_TINT
     base *= v_tint;

@@ -1,5 +1,7 @@
 #include "ingame/caught_view.hpp"
 
+#include <utility>
+
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/schema.hpp"
@@ -30,6 +32,7 @@ void CaughtView::describe(Schema<CaughtView>& schema) { schema.add(MEMBERS(turnT
 
 void CaughtView::on_start() {
     rig_ = sibling<ViewRig>();
+    rest_ = object().local_position();
     health_ = object().get_in_parents<Tavo_HealthManager>();
     state_ = ZelDataManager::find();
 }
@@ -39,9 +42,10 @@ void CaughtView::on_update() {
     if (!dying) {
         head_ = {};
         held_ = 0;
+        looked_ = false;
         return;
     }
-    if (held_ == 0) {
+    if (!std::exchange(looked_, true)) {
         const Ref<Object> girl = catcher();
         head_ = girl ? girl->find_below("neck/head") : Ref<Object>();
     }
@@ -61,15 +65,16 @@ void CaughtView::face(const Object& head) {
     const Object& body = *object().parent();
     const Object& camera = *object().find_child("Camera");
     const Vec3 face = head.position() + Vec3(0, faceHeight, 0);
+    face_ = held_ <= delta_time() ? face : face_ + (face - face_) * std::min(1.0F, kFollowRate * delta_time());
     const float share = ease(held_ / turnTime);
-    const float sink = std::clamp(object().position().y - face.y - kLevelBelowFace, 0.0F, kDeepestSink) * share;
-    const Vec3 eye = object().position() - Vec3(0, sink, 0);
-    const Vec3 toward = glm::normalize(glm::inverse(body.rotation()) * (face - eye));
+    // From where the eye rests, not from where this frame's sway has put it.
+    const Vec3 rest = body.position() + body.rotation() * rest_;
+    const float sink = std::clamp(rest.y - face_.y - kLevelBelowFace, 0.0F, kDeepestSink) * share;
+    const Vec3 eye = rest - Vec3(0, sink, 0);
+    const Vec3 toward = glm::normalize(glm::inverse(body.rotation()) * (face_ - eye));
     const Vec2 aim(glm::degrees(std::asin(-toward.y)) - camera.local_euler().x,
                    glm::degrees(std::atan2(toward.x, toward.z)));
-    const Vec2 step = Vec2(aim.x - aim_.x, wrapped(aim.y - aim_.y));
-    aim_ = held_ <= delta_time() ? aim : aim_ + step * std::min(1.0F, kFollowRate * delta_time());
-    rig_->sway({0, -sink, 0}, Vec3(wrapped(aim_.x), wrapped(aim_.y), 0) * share);
+    rig_->sway({0, -sink, 0}, Vec3(wrapped(aim.x), wrapped(aim.y), 0) * share);
 }
 
 }  // namespace nw

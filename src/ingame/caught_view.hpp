@@ -30,9 +30,11 @@ private:
     Ref<ViewRig> rig_;
     Ref<Tavo_HealthManager> health_;
     Ref<ZelDataManager> state_;
-    Ref<Object> head_;  ///< Set while the view is turned to her.
-    float held_ = 0;    ///< Seconds since she caught the player.
-    Vec2 aim_{0};       ///< Pitch and turn to her face, in degrees, smoothed.
+    Ref<Object> head_;     ///< Set while the view is turned to her.
+    Vec3 rest_{0};         ///< Where the holder sits on the player.
+    bool looked_ = false;  ///< Whether this death's catcher has been looked for.
+    float held_ = 0;       ///< Seconds since she caught the player.
+    Vec3 face_{0};         ///< Where her face is, followed a little behind as she moves.
 };
 
 }  // namespace nw

@@ -170,7 +170,10 @@ def mirror():
     clay = Clay((-0.14, -0.4, 1.24), (0.14, -0.28, 1.4), 0.005)
     clay.add(block((-0.115, -0.365, 1.265), (0.115, -0.335, 1.33), 0.014))
     clay.add(rod((0, -0.355, 1.32), (0, -0.31, 1.385), 0.011), 0.01)
-    return [clay.mesh(240).made_of(PLASTIC), facing_driver(-0.333, 0, 0.106, 1.27, 1.325).made_of(reflection())]
+    parts = [clay.mesh(240).made_of(PLASTIC), facing_driver(-0.333, 0, 0.106, 1.27, 1.325).made_of(reflection())]
+    # Turned on its stem towards the driver, halfway between them and the rear window.
+    stem = vec(0, -0.35, 0)
+    return [part.moved(-stem).turned(angles(yaw=-16)).moved(stem) for part in parts]
 
 
 def tilted(name, offset, pitch, mesh):

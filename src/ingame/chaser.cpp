@@ -22,7 +22,6 @@ constexpr float kPatrolPace = 0.5F;
 constexpr float kArrivalDistance = 0.5F;
 constexpr float kChargeDrainRate = 2;
 constexpr int kAttackTypes = 3;
-constexpr float kRunningStepPitch = 1.6F;
 /// Where her reach is measured between the two of them: at the chest, above tables and beds.
 constexpr float kReachHeight = 1.2F;
 
@@ -200,8 +199,6 @@ void Grel_Enemy::PlaySpottedSound() {
 }
 
 void Grel_Enemy::play_footstep() const {
-    // Each clip lasts one step, so a higher pitch is a quicker pace.
-    footstepsAS->pitch = controller->get_bool("Run") ? kRunningStepPitch : 1;
     if (!footstepsAS->playing()) play_at_volume(*footstepsAS, random_of(footstepsSounds), footstepsVolume);
 }
 

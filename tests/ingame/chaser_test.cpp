@@ -1,5 +1,7 @@
 #include "ingame/chaser.hpp"
 
+#include <gmock/gmock.h>
+
 #include "engine/animation/animator.hpp"
 #include "engine/navigation/nav_agent.hpp"
 #include "hall_test.hpp"
@@ -42,6 +44,34 @@ TEST_P(Hunt, RunningEscapesHerAndWalkingDoesNot) {
         release LeftShift
     )");
     play(close_behind + "until 10 event GameOver");
+}
+
+// Her charge begins and her step ends within one frame's stride of her two distances.
+TEST_P(Hunt, HerStrikeChargesFromTwoPointEightMetresAndSheStopsToDeliverItAtOnePointEight) {
+    const float stride = 3.7F / static_cast<float>(GetParam());  // Her fastest run, in one frame.
+    enter_hall();
+    play(R"(
+        place Player -4,0,23
+        place Chaser -4,0,16
+        until 0.2 field Chaser:Grel_Enemy.followingPlayer true
+    )");
+    const auto& girl = on<Grel_Enemy>("Chaser");
+    const auto& legs = on<NavAgent>("Chaser");
+    const auto& feet = on<AudioSource>("Feet");
+    float charged_from = 0, stopped_at = 0, highest_pitch = 0;
+    bool ran = false;
+    for (int frame = playtest().frames_in(4); frame > 0 && !life().ScreenOneDamage; --frame) {
+        frames(1);
+        if (feet.playing()) highest_pitch = std::max(highest_pitch, feet.pitch);
+        ran = ran || (girl.run && feet.playing());
+        if (charged_from == 0 && girl.attackTimer > 0) charged_from = girl.distance;
+        if (stopped_at == 0 && !legs.enabled()) stopped_at = girl.distance;
+    }
+    EXPECT_TRUE(life().ScreenOneDamage);
+    EXPECT_THAT(charged_from, testing::AllOf(testing::Le(2.8F), testing::Gt(2.8F - stride)));
+    EXPECT_THAT(stopped_at, testing::AllOf(testing::Lt(1.8F), testing::Gt(1.8F - stride)));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(highest_pitch, 1) << "her steps are played as they are, running or not";
 }
 
 TEST_F(Chaser, SheWalksHerRoundPastAHiddenPlayer) {

@@ -52,6 +52,20 @@ TEST_P(Orderly, HeWaitsForAPlayerInHisSphereCutsDownOneWhoStaysAndAfterAContinue
     EXPECT_TRUE(plays("Idle2"));
 }
 
+// The blade reaches past his own girth, so a player put before him there is cut by it alone.
+TEST_P(Orderly, HisBladeCutsAtAnyMomentOfHisSwing) {
+    for (const float moment : {0.1F, 1.4F, 2.6F}) {
+        SCOPED_TRACE(moment);
+        SetUp();
+        play("walk Inside \n until 5 shown Blade");
+        wait(moment);
+        const Object& orderly = object("Orderly");
+        object("Player").set_position(orderly.position() + orderly.forward() * 1.2F);
+        play("until 0.1 field Player:Tavo_HealthManager.ScreenOneDamage true");
+        EXPECT_TRUE(logged("zombie Hit"));
+    }
+}
+
 TEST_P(Orderly, APlayerWhoRunsOutOfHisSphereLeavesHimToLungeToWhereTheyLeftIt) {
     play(R"(
         walk Inside

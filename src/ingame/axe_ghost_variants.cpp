@@ -16,7 +16,6 @@ constexpr float kRunningCycle = 2;
 constexpr float kRestBegins = 1;
 constexpr float kNewBottle = 3;
 constexpr float kStandingBlow = 5;
-constexpr float kStandingRelease = 5.2F;
 constexpr float kStandingCycle = 5.6F;
 constexpr float kGiantCycle = 10.9F;
 
@@ -53,7 +52,13 @@ void ZombieLogic::throw_standing() {
     agent->set_enabled(false);
     ThrowBottleTime += delta_time();
     if (ThrowBottleTime >= kStandingBlow && std::exchange(changeStand, false)) anim->cross_fade("AttackBottle");
-    if (ThrowBottleTime >= kNewBottle) BottleMesh->set_active(ThrowBottleTime < kStandingRelease);
+    // His release at 5.2 s is met in the same frame by the next bottle, so his hand is empty only from the end of
+    // the cycle to three seconds into the next.
+    if (ThrowBottleTime >= kStandingCycle) {
+        BottleMesh->hide();
+    } else if (ThrowBottleTime >= kNewBottle) {
+        BottleMesh->show();
+    }
     rest_between_blows(kStandingCycle);
 }
 

@@ -91,10 +91,11 @@ TEST_F(Zombie, ThrowersLetGoOfABottleAndTakeAnother) {
     play("until 0.4 shown HeldBottle");
 
     meet("BottleStanding: true, Stopped: true", 10);
-    play("wait 5 \n expect shown HeldBottle \n until 0.3 hidden HeldBottle");
-    EXPECT_TRUE(plays("AttackBottle"));
+    play("wait 5.4 \n expect shown HeldBottle");
+    EXPECT_TRUE(plays("AttackBottle")) << "he holds it until his throw is over";
     play(R"(
-        wait 3.2
+        until 0.2 hidden HeldBottle
+        wait 2.8
         expect hidden HeldBottle
         until 0.4 shown HeldBottle
         call Ghost:ZombieLogic.HideBottleMesh

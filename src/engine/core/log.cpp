@@ -65,46 +65,53 @@ bool is_control(std::string_view character) {
            character == "\u2029";
 }
 
-void append_escaped(std::string& line, std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const bool ascii = static_cast<unsigned char>(text[at]) < 0x80;
-        const std::size_t length = ascii ? 1 : sequence_length(text.substr(at));
-        const std::string_view character = text.substr(at, std::max<std::size_t>(length, 1));
-        at += character.size();
-        if (length != 0 && !is_control(character)) {
-            line += character;
-        } else if (character == "\n") {
-            line += "\\n";
-        } else if (character == "\r") {
-            line += "\\r";
-        } else if (character == "\t") {
-            line += "\\t";
-        } else {
-            for (const char byte : character) line += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
-        }
+/// Whether a backslash is doubled. Text from outside needs it, so that no escape can be forged; the game's own lines
+/// must keep theirs, since they carry text from outside that is escaped already.
+enum class Backslash { Kept, Doubled };
+
+/// The character that begins the text as it is written: a control character or a byte that is no UTF-8 as an escape.
+/// Returns how many bytes of the text it took.
+std::size_t shown_character(std::string_view text, Backslash backslash, std::string& shown) {
+    const bool ascii = static_cast<unsigned char>(text[0]) < 0x80;
+    const std::size_t length = ascii ? 1 : sequence_length(text);
+    const std::string_view character = text.substr(0, std::max<std::size_t>(length, 1));
+    if (character == "\\" && backslash == Backslash::Doubled) {
+        shown = "\\\\";
+    } else if (length != 0 && !is_control(character)) {
+        shown = character;
+    } else if (character == "\n") {
+        shown = "\\n";
+    } else if (character == "\r") {
+        shown = "\\r";
+    } else if (character == "\t") {
+        shown = "\\t";
+    } else {
+        shown.clear();
+        for (const char byte : character) shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
     }
+    return character.size();
 }
 
-/// At most `limit` bytes, without splitting a character.
-std::string_view cut(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
-std::string readable(std::string_view text, std::size_t limit) {
-    const std::string_view kept = cut(text, limit);
+/// Escaped, and cut so that what is kept takes at most `limit` bytes once escaped. Only whole characters are kept, so
+/// the cut falls at most one character short of the limit, and bytes that are no UTF-8 count one by one.
+std::string readable(std::string_view text, std::size_t limit, Backslash backslash) {
     std::string line;
-    append_escaped(line, kept);
-    if (kept.size() < text.size()) line += fmt::format("... ({} more bytes)", text.size() - kept.size());
+    std::string shown;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t taken = shown_character(text.substr(at), backslash, shown);
+        if (line.size() + shown.size() > limit) break;
+        line += shown;
+        at += taken;
+    }
+    if (at < text.size()) line += fmt::format("... ({} more bytes)", text.size() - at);
     return line;
 }
 
 }  // namespace
 
 void write(Level level, std::string_view text) {
-    const std::string line = readable(text, kMaxLine);
+    const std::string line = readable(text, kMaxLine, Backslash::Kept);
     Outlets& out = outlets();
     const std::scoped_lock hold(out.lock);
     out.logger.log(kLevels.at(static_cast<std::size_t>(level)), line);
@@ -113,14 +120,14 @@ void write(Level level, std::string_view text) {
 }
 
 void write_outside_error(std::string_view text) {
-    const std::string line = readable(text, kMaxLine);
+    const std::string line = readable(text, kMaxLine, Backslash::Kept);
     Outlets& out = outlets();
     const std::scoped_lock hold(out.lock);
     out.logger.log(spdlog::level::err, line);
     if (out.recorder) out.recorder->lines_.push_back({line, Level::Error, false});
 }
 
-std::string outside(std::string_view text, std::size_t limit) { return readable(text, limit); }
+std::string outside(std::string_view text, std::size_t limit) { return readable(text, limit, Backslash::Doubled); }
 
 bool copy_to_file(const std::filesystem::path& file) {
     const std::scoped_lock hold(outlets().lock);

@@ -13,7 +13,7 @@ namespace nw::log {
 enum class Level { Debug, Info, Warning, Notice, Error };
 
 /// Each line is written as one line: control characters, and bytes that are no UTF-8, are shown as escapes such as
-/// `\n` and `\x1b`, and a line longer than `kMaxLine` bytes is cut.
+/// `\n` and `\x1b`, and a line is cut where it would take more than `kMaxLine` bytes as it is written.
 void write(Level level, std::string_view line);
 /// An error that a server or service outside the game reported: written at error level, but being no fault of the
 /// game's, it neither reaches the terminal nor counts as a fault in tests.
@@ -23,7 +23,8 @@ inline constexpr std::size_t kMaxLine = 4096;
 inline constexpr std::size_t kMaxOutside = 200;
 
 /// Text that came from outside the game (a server's answer, a name in a downloaded list), ready for a line of the log:
-/// escaped as `write` escapes, and cut to at most `limit` bytes of the original, with a note of how much is left out.
+/// escaped as `write` escapes, with each backslash doubled so that none passes for an escape, and cut where it would
+/// take more than `limit` bytes, with a note of how many bytes of the original are left out.
 std::string outside(std::string_view text, std::size_t limit = kMaxOutside);
 
 /// From now on lines also go to this file, whose size is bounded. False when it cannot be written.

@@ -5,6 +5,12 @@
 namespace nw {
 namespace {
 
+std::string repeated(std::string_view text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+}
+
 TEST(Log, TextFromOutsideIsShownEscapedAndCut) {
     const struct {
         std::string text;
@@ -20,6 +26,14 @@ TEST(Log, TextFromOutsideIsShownEscapedAndCut) {
         {"broken \xff\xc3 and long \xe0\x80\xaf", 200, R"(broken \xff\xc3 and long \xe0\x80\xaf)"},
         {"abcdef", 4, "abcd... (2 more bytes)"},
         {"ab漢", 4, "ab... (3 more bytes)"},  // a character is never split
+        // Stray continuation bytes are bytes of their own, so the cut takes back no more than one character.
+        {"id " + std::string(300, '\x80'), 200, "id " + repeated(R"(\x80)", 49) + "... (251 more bytes)"},
+        {std::string(5000, '\xbf'), 200, repeated(R"(\xbf)", 50) + "... (4950 more bytes)"},
+        // The limit bounds what is written, escapes included.
+        {std::string(log::kMaxLine, '\x01'), log::kMaxLine, repeated(R"(\x01)", 1024) + "... (3072 more bytes)"},
+        {"ab\n", 3, "ab... (1 more bytes)"},
+        // A backslash that came in cannot pass for an escape.
+        {R"(a literal \n, \x1b and \)", 200, R"(a literal \\n, \\x1b and \\)"},
     };
     for (const auto& [text, limit, shown] : cases) EXPECT_EQ(log::outside(text, limit), shown) << shown;
 }

@@ -4,7 +4,9 @@
 #include "frontend/bonus_manager.hpp"
 #include "frontend/cards.hpp"
 #include "frontend/shop_manager.hpp"
+#include "ingame/stored_keys.hpp"
 #include "menu_test.hpp"
+#include "support/settings_sql.hpp"
 
 namespace nw {
 namespace {
@@ -126,6 +128,21 @@ TEST_F(Shop, AFullWalletDoesNotWrap) {
     open_shop_with(kMost - 5);
     ShopManager::instance->Btn_Buy_Money_Coin(30);
     expect_coins(kMost);
+}
+
+TEST_F(Shop, CoinsThatAnotherProgramStoredAreAddedTo) {
+    for (const char* coins : {"'5000'", "5000.0"}) {
+        SCOPED_TRACE(coins);
+        const playtest::TemporaryFolder other_home;
+        const auto file = other_home.path() / "settings.db";
+        Store(file).set_int(kCoinKey, 0);
+        run_sql(file, fmt::format("UPDATE settings SET value = {} WHERE key = 'Wyn_Coin'", coins));
+        restart({.game = {.home = other_home.path()}});
+        open_menu();
+        ShopManager::instance->Btn_Buy_Money_Coin(100);
+        expect_coins(5100);
+        restart();
+    }
 }
 
 TEST_F(Shop, InTheGameItStopsTimeAndClearsTheScreenUntilTheBackKey) {

@@ -24,6 +24,7 @@ constexpr int kCannotStart = 127;
     dup2(output, STDERR_FILENO);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+    prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
     if (conditions.disk_full) {
         const rlimit no_room{0, 0};
         std::signal(SIGXFSZ, SIG_IGN);

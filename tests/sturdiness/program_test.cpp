@@ -31,14 +31,14 @@ protected:
             permissions(file, fs::perms::owner_write, change);
     }
 
-    /// The player finds the savings and can spend them, hears once that nothing is saved, and loses nothing.
-    void expect_play_from_memory(const Process::Conditions& conditions) const {
+    /// The player finds the savings and can spend them, hears once that nothing is saved and why, and loses nothing.
+    void expect_play_from_memory(const Process::Conditions& conditions, const std::string& why) const {
         const std::string script = kToTheMenu + fmt::format("expect stored Wyn_Coin {} \n", kSavings) + kBuyHearts +
                                    fmt::format("expect not stored Wyn_Coin {}", kSavings);
         const Process::Outcome outcome = play(script, {}, conditions).finish();
         set_writable(true);
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("not be saved")));
+        EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("not be saved"), HasSubstr(why)));
         EXPECT_EQ(saved_coins(), kSavings);
     }
 };
@@ -83,11 +83,20 @@ TEST_F(Program, ABrokenFirstSceneEndsItWithOneMessage) {
     EXPECT_EQ(saved_coins(), kSavings);
 }
 
-TEST_F(Program, PlaysOnWithAFullDisk) { expect_play_from_memory({.disk_full = true}); }
+TEST_F(Program, PlaysOnWithAFullDisk) { expect_play_from_memory({.disk_full = true}, "cannot be written"); }
 
 TEST_F(Program, PlaysOnInAReadOnlyHome) {
     set_writable(false);
-    expect_play_from_memory({});
+    expect_play_from_memory({}, "settings.db is read-only");
+}
+
+TEST_F(Program, AStoreThatCannotBeReadIsSaidSoAndLeftAlone) {
+    permissions(settings(), fs::perms::none);
+    const Process::Outcome outcome = play(kToTheMenu + "store Wyn_Coin 5 \n frames 2").finish();
+    permissions(settings(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("settings.db cannot be read (Permission denied)")));
+    EXPECT_EQ(saved_coins(), kSavings);
 }
 
 TEST_F(Program, ASecondCopyOnTheSameHomeSaysSoAndLeavesTheWalletAlone) {

@@ -1,5 +1,10 @@
 #include "engine/store/store.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -29,17 +34,55 @@ void salvage(const fs::path& file, Store::Values& values) {
     }
 }
 
-std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& values) {
+std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& values, bool& reset) {
     try {
-        return std::make_unique<StoreFile>(file, values);
+        auto opened = std::make_unique<StoreFile>(file, values);
+        if (opened->was_emptied())
+            log::notice("{} holds no settings, and the game starts with its defaults.", file.string());
+        reset = opened->was_emptied();
+        return opened;
     } catch (const StoreError& error) {
-        if (error.cause == StoreError::Cause::Other && values.empty()) salvage(file, values);
+        const bool unread = error.cause == StoreError::Cause::Other || error.cause == StoreError::Cause::ReadOnly;
+        if (unread && values.empty()) salvage(file, values);
         if (error.cause != StoreError::Cause::Damaged) throw;
     }
     values.clear();
+    reset = true;
     log::notice("{} is damaged. It is kept as {}, and the game starts with its defaults.", file.string(),
                 set_aside(file).filename().string());
     return std::make_unique<StoreFile>(file, values);
+}
+
+/// What keeps the game from saving into the file.
+std::string trouble(const fs::path& file, const StoreError& error) {
+    switch (error.cause) {
+        case StoreError::Cause::Unreadable: return fmt::format("{} cannot be read ({})", file.string(), error.what());
+        case StoreError::Cause::ReadOnly: return fmt::format("{} is read-only", file.string());
+        case StoreError::Cause::Foreign:
+            return fmt::format("{} holds a table of settings that is not the game's", file.string());
+        default: return fmt::format("{} cannot be written ({})", file.string(), error.what());
+    }
+}
+
+/// Text that reads as a whole number, as a person or another program may have written one: "5000", " +5000",
+/// "5000.0" or "5e3". Beyond the game's range it stops at the end.
+std::optional<int> whole_number(std::string_view text) {
+    using Limits = std::numeric_limits<int>;
+    const auto blank = text.find_first_not_of(" \t");
+    text.remove_prefix(std::min(blank, text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(" \t") + 1));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const char* const end = text.data() + text.size();
+
+    std::int64_t whole = 0;
+    if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end)
+        return static_cast<int>(std::clamp<std::int64_t>(whole, Limits::min(), Limits::max()));
+    double real = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, real);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(real) || std::trunc(real) != real) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::clamp<double>(real, Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -47,7 +90,9 @@ std::unique_ptr<StoreFile> open_or_replace(const fs::path& file, Store::Values& 
 Store::Store(const fs::path& file) {
     if (file.empty()) return;
     try {
-        file_ = open_or_replace(file, values_);
+        file_ = open_or_replace(file, values_, was_reset_);
+    } catch (const StoreError& error) {
+        log::notice("Progress will not be saved: {}.", trouble(file, error));
     } catch (const std::exception& error) {
         log::notice("Progress will not be saved: {} cannot be written ({}).", file.string(), error.what());
     }
@@ -57,8 +102,15 @@ Store::~Store() { save(); }
 
 int Store::get_int(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
-    const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
-    return value ? *value : fallback;
+    if (found == values_.end()) return fallback;
+    if (const int* value = std::get_if<int>(&found->second)) return *value;
+    const std::string& text = std::get<std::string>(found->second);
+    if (const std::optional<int> number = whole_number(text)) return *number;
+    if (named_.emplace(key).second) {
+        log::warning("The stored {} is no number ('{}'): it reads as {}, and is kept as it is until it is set.",
+                     log::outside(key), log::outside(text), fallback);
+    }
+    return fallback;
 }
 
 std::string Store::get_text(std::string_view key, std::string_view fallback) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,7 +25,8 @@ public:
     ~Store() override;
 
     bool has(std::string_view key) const { return values_.contains(key); }
-    /// A key that is missing, or holds the other kind of value, reads as the fallback.
+    /// A key that is missing reads as the fallback. So does one that holds text which is no whole number (text such as
+    /// "5000" or "5000.0" is read as the number), and the log names it; the file keeps it until the key is set.
     int get_int(std::string_view key, int fallback = 0) const;
     std::string get_text(std::string_view key, std::string_view fallback = {}) const;
 
@@ -36,6 +38,9 @@ public:
     /// Writes what has changed. It happens by itself after each frame, on pause and on quit.
     void save();
 
+    /// Whether the settings that the file held were lost as it was opened: it was damaged and set aside, or held none.
+    bool was_reset() const { return was_reset_; }
+
 private:
     void end_frame() override;
     void on_app_pause(bool /*paused*/) override { save(); }
@@ -45,6 +50,9 @@ private:
     Values unsaved_;
     bool changed_this_frame_ = false;
     bool save_failed_ = false;
+    bool was_reset_ = false;
+    /// The keys that the log has named for holding no number.
+    mutable std::set<std::string, std::less<>> named_;
     std::unique_ptr<StoreFile> file_;
 };
 

@@ -1,10 +1,20 @@
 #include "engine/store/store_file.hpp"
 
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace nw {
 namespace {
+
+/// A count beyond the game's range stops at its end, as the wallet's sums do.
+int within_range(std::int64_t number) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(number, Limits::min(), Limits::max()));
+}
 
 std::string text_at(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -17,9 +27,20 @@ void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 StoreFile::StoreFile(const std::filesystem::path& file, Store::Values& values) {
-    open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    std::error_code unknown;
+    const bool existed = exists(file, unknown);
+    try {
+        open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } catch (const StoreError&) {
+        // Only a file that is there can fail to be read; otherwise it is the folder that cannot be written.
+        const int why = sqlite3_system_errno(database_.get());
+        if (!existed || why == 0) throw;
+        throw StoreError(StoreError::Cause::Unreadable, std::generic_category().message(why));
+    }
+    // Opened so, it cannot even be locked to be read.
+    if (sqlite3_db_readonly(database_.get(), "main") == 1) throw StoreError(StoreError::Cause::ReadOnly, "read-only");
     execute("PRAGMA locking_mode = EXCLUSIVE");
-    read(values);
+    was_emptied_ = !read(values) && existed;
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // Writing the version proves that the file can be written, and takes the lock.
     execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL); PRAGMA user_version = 1");
@@ -42,20 +63,26 @@ void StoreFile::open(const std::string& name, int flags) {
     check(result);
 }
 
-void StoreFile::read(Store::Values& values) {
+bool StoreFile::read(Store::Values& values) {
     const Statement health = prepare("PRAGMA quick_check");
     if (!step(health) || text_at(health.get(), 0) != "ok") check(SQLITE_CORRUPT);
-    if (!step(prepare("SELECT 1 FROM sqlite_schema WHERE name = 'settings'"))) return;
+    if (!step(prepare("SELECT 1 FROM sqlite_schema WHERE name = 'settings'"))) return false;
 
-    const Statement rows = prepare("SELECT key, value FROM settings");
+    sqlite3_stmt* selected = nullptr;
+    const int result = sqlite3_prepare_v2(database_.get(), "SELECT key, value FROM settings", -1, &selected, nullptr);
+    const Statement rows(selected);
+    if (result == SQLITE_ERROR) throw StoreError(StoreError::Cause::Foreign, "its table of settings is not the game's");
+    check(result);
     while (step(rows)) {
         Store::Value& value = values[text_at(rows.get(), 0)];
         if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
-            value = sqlite3_column_int(rows.get(), 1);
+            value = within_range(sqlite3_column_int64(rows.get(), 1));
         } else {
+            // Reals too, as SQLite writes them: the store reads a whole one as the number that it is.
             value = text_at(rows.get(), 1);
         }
     }
+    return true;
 }
 
 void StoreFile::write(const Store::Values& changes) {

@@ -10,9 +10,11 @@ struct sqlite3_stmt;
 namespace nw {
 
 struct StoreError : std::runtime_error {
-    enum class Cause { Damaged, InUse, Other };
+    /// `Unreadable`: the file is there, but cannot be opened to be read. `Foreign`: it holds a table of settings that
+    /// is not the game's.
+    enum class Cause { Damaged, InUse, Unreadable, ReadOnly, Foreign, Other };
 
-    StoreError(Cause why, const char* message) : std::runtime_error(message), cause(why) {}
+    StoreError(Cause why, const std::string& message) : std::runtime_error(message), cause(why) {}
     Cause cause;
 };
 
@@ -20,7 +22,8 @@ struct StoreError : std::runtime_error {
 /// Failures throw `StoreError`.
 class StoreFile {
 public:
-    /// Reads the file into `values`, which are filled even when it then proves unwritable.
+    /// Reads the file into `values`, which are filled even when it then proves unwritable. A read-only file is
+    /// refused before it is read, and can be read with `read_frozen`.
     StoreFile(const std::filesystem::path& file, Store::Values& values);
 
     /// For a folder that cannot be written, where even a reader could not make the journal that it needs.
@@ -28,6 +31,9 @@ public:
 
     /// In one transaction.
     void write(const Store::Values& changes);
+
+    /// Whether the file was there before, but held no settings: what it held, if anything, is lost.
+    bool was_emptied() const { return was_emptied_; }
 
 private:
     struct Closer {
@@ -39,7 +45,8 @@ private:
     StoreFile() = default;
 
     void open(const std::string& name, int flags);
-    void read(Store::Values& values);
+    /// Whether the file holds the game's table of settings.
+    bool read(Store::Values& values);
     void execute(const char* sql);
     Statement prepare(const char* sql);
     /// Whether the statement gave a row.
@@ -47,6 +54,7 @@ private:
     void check(int result) const;
 
     std::unique_ptr<sqlite3, Closer> database_;
+    bool was_emptied_ = false;
 };
 
 }  // namespace nw

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <iostream>
 
 #include <CLI/CLI.hpp>
 
@@ -93,6 +92,8 @@ int main(int argc, char** argv) try {
 } catch (const nw::ReportedFault&) {
     return 1;
 } catch (const std::exception& failure) {
-    std::cerr << "nightward: " << failure.what() << '\n';
+    // Through the log, which is open unless the arguments were wrong, and which escapes what a damaged config file put
+    // into the message.
+    nw::log::error("{}", failure.what());
     return 1;
 }

@@ -8,6 +8,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 MATCHER(IsOneLine, "") { return std::ranges::count(arg, '\n') == 1; }
 
@@ -97,6 +98,16 @@ TEST_F(Program, AStoreThatCannotBeReadIsSaidSoAndLeftAlone) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr("settings.db cannot be read (Permission denied)")));
     EXPECT_EQ(saved_coins(), kSavings);
+}
+
+TEST_F(Program, AConfigErrorIsLoggedAndShowsNoControlByte) {
+    replace_file(folder() / "binary.yaml", "ads:\n  removed: \x1b[31mtrue\a\n");
+    const Process::Outcome outcome =
+        Process(built_program("nightward"), {"--home", home(), "--config", folder() / "binary.yaml"}).finish();
+    const std::string said = R"(binary.yaml:2: expected true or false, found '\x1b[31mtrue\x07')";
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, AllOf(IsOneLine(), HasSubstr(said), Not(HasSubstr("\x1b"))));
+    EXPECT_THAT(read_file(home() / "nightward.log"), HasSubstr("[error] " + folder().string() + "/" + said));
 }
 
 TEST_F(Program, ASecondCopyOnTheSameHomeSaysSoAndLeavesTheWalletAlone) {

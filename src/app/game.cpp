@@ -12,10 +12,25 @@
 #include "engine/store/store.hpp"
 #include "engine/ui/text/typesetter.hpp"
 #include "ingame/stored_keys.hpp"
+#include "localisation/language.hpp"
 #include "platform/desktop/desktop.hpp"
 #include "services/service_state.hpp"
 
 namespace nw {
+namespace {
+
+/// In the menus' text tables.
+constexpr int kSettingsResetRow = 131;
+
+/// In the language that the first scene has stored, as the device speaks it.
+void say_that_settings_were_reset() {
+    const int code = stored_language_code();
+    const Language language = code >= 0 && code < kLanguageCount ? static_cast<Language>(code) : Language::English;
+    device().run_on_ui_thread(
+        [text = Lang_Lookup("MenuTextData", kSettingsResetRow, language)] { device().show_toast(text); });
+}
+
+}  // namespace
 
 Game::Game(const GameOptions& options) : world_(options.seed) {
     gl::share_one_heap();
@@ -45,6 +60,7 @@ Game::~Game() { world_.announce_quit(); }
 void Game::launch() {
     workers().run(ui::warm_up_fonts);
     scenes().load_now(scenes().name_at(0));
+    if (store().was_reset()) say_that_settings_were_reset();
 }
 
 void Game::frame(float real_time, const std::function<void()>& draw) {

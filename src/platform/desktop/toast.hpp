@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace nw::desktop {
 
 class Sketch;
 
-/// A short notice near the bottom of the screen. A new one replaces the last.
+/// A short notice near the bottom of the screen, as wide as its text. A new one replaces the last.
 class Toast {
 public:
     void show(std::string text);
@@ -16,6 +17,8 @@ public:
 private:
     std::string text_;
     float time_left_ = 0;
+    /// Measured when it is first painted.
+    mutable std::optional<float> text_width_;
 };
 
 }  // namespace nw::desktop

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation.hpp"
 #include "engine/core/schema.hpp"
+#include "engine/host/host.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/label.hpp"
 #include "frontend/stored_values.hpp"
 
@@ -12,6 +14,14 @@ void GameObjControll::describe(Schema<GameObjControll>& schema) {
 }
 
 void MainMenuHelper::describe(Schema<MainMenuHelper>& schema) { schema.add(MEMBERS(Helper, ShowHelper, HideHelper)); }
+
+void ControlWording::describe(Schema<ControlWording>& schema) { schema.add(MEMBERS(keys, touch)); }
+
+void ControlWording::choose() const {
+    const bool by_touch = input().pressed_by_finger().value_or(device().kind() != platform::Kind::Desktop);
+    if (keys->active() == by_touch) keys->set_active(!by_touch);
+    if (touch->active() != by_touch) touch->set_active(by_touch);
+}
 
 void BrightnessMarks::describe(Schema<BrightnessMarks>& schema) { schema.add(MEMBERS(marks)); }
 

@@ -36,6 +36,22 @@ private:
     void on_start() override { HideHelper(); }
 };
 
+/// Of two wordings of a text that names the controls, shows the one for how the player plays: `keys` for a keyboard
+/// and mouse, `touch` for fingers on the screen. The last press decides; before any, a phone is played by touch and a
+/// computer by keys.
+class ControlWording : public Component {
+public:
+    Ref<Object> keys, touch;
+
+    static void describe(Schema<ControlWording>& schema);
+
+private:
+    void on_enable() override { choose(); }
+    void on_update() override { choose(); }
+
+    void choose() const;
+};
+
 /// Marks the stored brightness among a row of choices whenever the row is shown, so that a notice opens with the
 /// current level marked. The marks are listed from the darkest level up.
 class BrightnessMarks : public Component {

@@ -90,5 +90,28 @@ TEST_F(Lines, NoLineLiesOverAnOnScreenControlInEitherHand) {
     }
 }
 
+// The tutorial names the controls that the player plays with: keys on a computer until a finger touches the screen,
+// the buttons on a phone, and whichever was pressed last.
+TEST_F(Lines, TheTutorialsHintsNameTheKeysToAKeyboardAndTheButtonsToAFinger) {
+    const auto wording = [this](const std::string& hint) {
+        const std::string keys = hint + "/Text", touch = hint + "/TouchText";
+        EXPECT_NE(object(keys).shown(), object(touch).shown()) << hint;
+        return on<ui::Label>(object(keys).shown() ? keys : touch).text;
+    };
+    play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 10.5 \n expect shown MoveHint");
+    EXPECT_EQ(wording("MoveHint"), "Walk with W A S D. Move the mouse to look around.");
+    play("walk FirstDoor \n expect shown DoorHint");  // by the stick and the touchpad
+    EXPECT_EQ(wording("DoorHint"), "Aim at the door, then tap the hand.");
+    play("key E \n frames 1");
+    EXPECT_EQ(wording("DoorHint"), "Aim at the door, then press E.");
+    play("tap RunVButton \n frames 1");  // the mouse, standing in for a finger
+    EXPECT_EQ(wording("DoorHint"), "Aim at the door, then press E.");
+
+    restart();
+    playtest().device().platform_kind = platform::Kind::Android;
+    play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 10.5");
+    EXPECT_EQ(wording("MoveHint"), "Walk with the stick. Drag the screen to look around.");
+}
+
 }  // namespace
 }  // namespace nw

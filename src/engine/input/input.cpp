@@ -62,6 +62,7 @@ bool Input::apply(const KeyEvent& event) {
     if (changed_[index(event.key)]) return false;
     held_[index(event.key)] = event.down;
     changed_[index(event.key)] = true;
+    if (event.down) by_finger_ = false;
     return true;
 }
 
@@ -71,6 +72,7 @@ bool Input::apply(const FingerEvent& event) {
         if (event.phase != TouchPhase::Began) return true;
         if (touches_.empty()) mouse_finger_ = event.finger;
         touches_.push_back({event.finger, TouchPhase::Began, event.position, {}});
+        by_finger_ = event.finger != kMouseFinger;
     } else {
         if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) return false;
         touch->phase = event.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;

@@ -29,7 +29,9 @@ struct KeyEvent {
     Key key;
     bool down;
 };
-/// The free mouse's left button arrives as a finger. The first finger in turn moves the mouse and holds that button.
+/// The free mouse's left button arrives as a finger, `kMouseFinger`. The first finger in turn moves the mouse and holds
+/// that button.
+constexpr int kMouseFinger = 0;
 struct FingerEvent {
     int finger;
     TouchPhase phase;
@@ -74,6 +76,9 @@ public:
     bool any_went_down() const { return !presses_ignored && (held_ & changed_).any(); }
     /// UTF-8, typed since the last frame.
     const std::string& typed_text() const { return typed_; }
+    /// Whether the last press was a finger on the screen, rather than a key, a mouse button or the mouse standing in
+    /// for a finger; unset until the first. For the texts that name the controls.
+    std::optional<bool> pressed_by_finger() const { return by_finger_; }
 
     Vec2 mouse_position() const { return mouse_position_; }
     Vec2 mouse_motion() const { return mouse_motion_; }
@@ -117,6 +122,7 @@ private:
     float mouse_wheel_ = 0;
     Vec2 eased_axes_{0};
     std::optional<bool> capture_;
+    std::optional<bool> by_finger_;
 };
 
 inline Input& input() { return system_of<Input>(); }

@@ -8,8 +8,6 @@
 namespace nw {
 namespace {
 
-constexpr int kMouseFinger = 0;
-
 Key after(Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
 
 Key key_of(SDL_Scancode code) {

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/rects.hpp"
 #include "engine/ui/widget.hpp"
+#include "ingame/touch_look.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -21,7 +25,43 @@ std::vector<std::string> names_of(const std::vector<Ref<Object>>& objects) {
     return names;
 }
 
-class Lines : public GameTest {};
+// The game's lines and hints, and the on-screen controls, each by its widget.
+constexpr const char* kLines[] = {
+    "NoticeText", "LockedText",     "t_door",      "t_camera",  "c_flashlight", "c_battery", "MoveHint", "DoorHint",
+    "AgainHint",  "FlashlightHint", "BatteryHint", "PaperHint", "LockerHint",   "KeyHint",   "RunHint",  "ExitHint"};
+constexpr const char* kControls[] = {
+    "DynamicJoystick", "UI_Hand",    "UI_Magnifier",  "RunVButton", "Btn_Flashlight", "Btn_Reload", "BatteryCounter",
+    "t_flashlight",    "Btn_Camera", "BtnCameraZoom", "Skip"};
+
+/// Shown, saying something and not faded out: a line without a text, or that its fade has taken to nothing, stays
+/// active.
+bool seen(const Object& widget) {
+    if (!widget.shown()) return false;
+    if (const Ref<ui::Label> label = widget.get<ui::Label>(); label && label->text.empty()) return false;
+    for (Ref<Object> each = &const_cast<Object&>(widget); each; each = each->parent()) {
+        if (const Ref<ui::CanvasGroup> group = each->get<ui::CanvasGroup>(); group && group->alpha <= 0.01F)
+            return false;
+    }
+    return true;
+}
+
+class Lines : public GameTest {
+protected:
+    /// The shown lines and controls whose widgets take in the point, give or take the size of a small thing.
+    std::vector<std::string> covering(Vec2 point) {
+        const Rect thing = ui::centred(point, Vec2(24));
+        std::vector<std::string> names;
+        const auto cover = [&](const char* name) {
+            const Ref<Object> each = find(name);
+            if (each && seen(*each) && !ui::is_empty(ui::overlap(thing, each->get<ui::Widget>()->screen_rect()))) {
+                names.emplace_back(name);
+            }
+        };
+        std::ranges::for_each(kLines, cover);
+        std::ranges::for_each(kControls, cover);
+        return names;
+    }
+};
 
 // A notice says what to do at a pad or a paper, so it must be read while that is open: whole, and under nothing.
 TEST_F(Lines, ANoticeIsReadWholeAboveThePadOrPaperThatItExplains) {
@@ -54,20 +94,8 @@ TEST_F(Lines, ANoticeIsReadWholeAboveThePadOrPaperThatItExplains) {
 // The hints and the lines lie where no thumb is: the stick's corner, the buttons on both sides, in either hand's
 // layout, on a narrow, an ordinary and a wide screen.
 TEST_F(Lines, NoLineLiesOverAnOnScreenControlInEitherHand) {
-    const char* lines[] = {"NoticeText", "LockedText", "t_door",    "t_camera",       "c_flashlight", "c_battery",
-                           "MoveHint",   "DoorHint",   "AgainHint", "FlashlightHint", "BatteryHint",  "PaperHint",
-                           "LockerHint", "KeyHint",    "RunHint",   "ExitHint"};
-    const char* controls[] = {"DynamicJoystick",
-                              "UI_Hand",
-                              "UI_Magnifier",
-                              "RunVButton",
-                              "Btn_Flashlight",
-                              "Btn_Reload",
-                              "BatteryCounter",
-                              "t_flashlight",
-                              "Btn_Camera",
-                              "BtnCameraZoom",
-                              "Skip"};
+    const auto& lines = kLines;
+    const auto& controls = kControls;
     for (const glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
         for (const char* hand : {"1", "0"}) {
             SCOPED_TRACE(fmt::format("{}x{}, Wyn_HandControl {}", screen.x, screen.y, hand));
@@ -111,6 +139,52 @@ TEST_F(Lines, TheTutorialsHintsNameTheKeysToAKeyboardAndTheButtonsToAFinger) {
     playtest().device().platform_kind = platform::Kind::Android;
     play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 10.5");
     EXPECT_EQ(wording("MoveHint"), "Walk with the stick. Drag the screen to look around.");
+}
+
+// A player walks up to what they are to take, turns to it and lowers their eyes from the level until the crosshair is
+// on it. All the way down it lies in the open: under no line that is up then, hint or notice, and under no control.
+TEST_F(Lines, WhatThePlayerTakesLiesClearOfTheLinesAndControlsAsTheyLookDownAtIt) {
+    struct Case {
+        const char* thing;
+        const char* line;  // what is up meanwhile
+        const char* way;   // to where the player takes it
+    };
+    const Case cases[] = {
+        {"Flashlight", "FlashlightHint",
+         "scene 02_00_Tutorial \n wait 10.5 \n place Player 0,0,8.6 \n frames 2 \n"
+         "call TutorialManager:TutorialManager.Btn_Tutorail_Effect03"},
+        {"Battery", "BatteryHint",
+         "scene 02_00_Tutorial \n wait 10.5 \n place Player 0,0,10 \n frames 2 \n"
+         "call TutorialManager:TutorialManager.Btn_Tutorail_Effect04"},
+        {"Key", "KeyHint",
+         "scene 02_00_Tutorial \n wait 10.5 \n place Player -0.25,0,14.2 \n frames 2 \n"
+         "call TutorialManager:TutorialManager.Btn_Tutorail_Effect07"},
+        // Straight from the passage, while its notice sends the player in for the key.
+        {"KeyA", "NoticeText",
+         "scene 03_Hospital \n wait 10.5 \n hide Girl \n place Player -7.4,0,17 \n walk PaddedCellDoor \n"
+         "open PaddedCellDoor"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.thing);
+        restart();
+        play(each.way);
+        play(fmt::format("walk {} \n look {} \n expect shown {}", each.thing, each.thing, each.line));
+        auto& look = on<FirstPersonExample_Cam>("Player");
+        const float aimed = look.rotation;
+        ASSERT_LT(aimed, 0) << "it lies below the eye";
+        const Vec3 thing = object(each.thing).position();
+        int seen = 0;
+        for (float pitch = 0; pitch >= aimed; pitch -= 1) {
+            look.rotation = pitch;
+            frames(1);
+            ui::lay_out();
+            const Vec3 point = Camera::main()->world_to_screen(thing);
+            if (point.z <= 0 || !Rect{0, 0, 1280, 720}.contains(Vec2(point))) continue;
+            ++seen;
+            EXPECT_THAT(covering(Vec2(point)), IsEmpty()) << "looking " << -pitch << " degrees down";
+        }
+        EXPECT_GT(seen, 0);
+    }
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     , FailedUpdate,
     testing::Values(
         Mishap{"VersionMissing", kVersionFile, {"", 404}, "status 404"},
+        Mishap{"VersionMoved",
+               kVersionFile,
+               {"", 301, Manner::Answer, "https://elsewhere.example/\x1b[2J"},
+               "status 301, HTTP 301, redirected to https://elsewhere.example/\\x1b[2J"},
         Mishap{"VersionNotJson", kVersionFile, {"<html>"}, "BYTE_DOWNLOAD.VERCODE Exception"},
         Mishap{"VersionTooLargeANumber", kVersionFile, {R"({"VERCODE":4294967298})"}, "32-bit"},
         Mishap{"ListMissing", kList, {"", 404}, "status 404"},

@@ -57,6 +57,7 @@ struct HttpsServer::State {
             --stalling;
         }
         response.status = reply.status;
+        if (!reply.location.empty()) response.set_header("Location", reply.location);
         if (reply.manner != Manner::HangUpHalfway) {
             response.body = reply.body;
             return;

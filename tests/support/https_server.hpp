@@ -18,6 +18,7 @@ public:
         std::string body;
         int status = 200;
         Manner manner = Manner::Answer;
+        std::string location = {};  ///< Sent as the Location header, when there is one.
     };
     struct Request {
         std::string method, path, content_type, accept, body;

@@ -13,6 +13,7 @@ using platform::HttpResponse;
 
 /// The longest that quitting waits for a request to notice.
 constexpr int kCancelPollMs = 20;
+constexpr int kFirstRedirectStatus = 300;
 constexpr int kFirstErrorStatus = 400;
 
 template <class T, auto Release>
@@ -114,6 +115,11 @@ HttpResponse CurlHttp::send(const HttpRequest& request, platform::Cancellation c
         response.error = curl_easy_strerror(code);
     } else if (status >= kFirstErrorStatus) {
         response.error = fmt::format("HTTP {}", status);
+    } else if (status >= kFirstRedirectStatus) {
+        // Not followed, but where it pointed tells whoever reads the log what the server meant.
+        const char* location = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &location);
+        response.error = fmt::format("HTTP {}, redirected to {}", status, location ? location : "nowhere");
     }
     return response;
 }

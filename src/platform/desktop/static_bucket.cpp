@@ -40,7 +40,9 @@ public:
         request.url = download_url();
         request.max_response_size = max_size;
         platform::HttpResponse response = http_->send(request, cancelled);
-        if (!response.ok()) throw Fault(fmt::format("{}: status {}, {}", request.url, response.status, response.error));
+        if (!response.ok()) {
+            throw Fault(fmt::format("{}: status {}, {}", request.url, response.status, log::outside(response.error)));
+        }
         return std::move(response.body);
     }
 

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/fault.hpp"
 #include "engine/core/schema.hpp"
 #include "services/attempt.hpp"
 #include "services/fb_auth.hpp"
@@ -24,9 +25,12 @@ constexpr std::size_t kErrorLogged = 600;
 
 template <class Answer>
 void log_ranking(const std::optional<Answer>& answer, const std::string& error) {
-    if (!error.empty()) log::outside_error("{}", log::outside(error, kErrorLogged));
-    if (!answer) return;
+    if (!error.empty()) {
+        log::outside_error("{}", log::outside(error, kErrorLogged));
+        return;
+    }
     attempt("Exception   ", [&] {
+        if (!answer) throw Fault("the answer holds no result");
         if constexpr (requires { answer->myranking; }) log::debug("my ranking: {}", log::outside(answer->myranking));
         if constexpr (requires { answer->ranklist; }) {
             const auto& rows = answer->ranklist;

@@ -182,12 +182,19 @@ TEST_F(PromotionScreens, TheCharacterSplashShowsOnePictureOfEachKindWhileItLoads
     }
 }
 
-TEST_F(PromotionScreens, QuittingFromAFeaturedScreenWritesTheStoreBeforeTheProcessEnds) {
+TEST_F(PromotionScreens, QuittingFromAFeaturedScreenEndsTheProcessAtOnce) {
     show("Screen: {Featured: {}}");
-    const playtest::TemporaryFolder left_behind;
-    playtest().device().on_end_process = [&] { std::filesystem::copy(home(), left_behind.path()); };
     store().set_int("Wyn_Coin", 4321);
+    frames(1);  // every frame ends by saving what changed in it
+    const playtest::TemporaryFolder left_behind;
+    int ended = 0;
+    playtest().device().on_end_process = [&] {
+        ++ended;
+        std::filesystem::copy(home(), left_behind.path());
+    };
+    store().set_int("Wyn_Coin", 1234);
     restart({.game = {.home = left_behind.path()}});
+    EXPECT_EQ(ended, 1);
     play("expect stored Wyn_Coin 4321");
 }
 

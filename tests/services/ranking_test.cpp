@@ -147,6 +147,18 @@ TEST_F(Ranking, TheScreensLogErrorsAtErrorLevelAndNothingThatCameCanForgeALine) 
     EXPECT_FALSE(logged("\x1b"));
 }
 
+TEST_F(Ranking, TheScreensWarnOfAnAnswerWithNeitherAResultNorAnError) {
+    server.serve("/getrankinglist", {"<html>"});
+    load(R"(
+        Canvas:
+          Canvas: {}
+          children: {ContentBig: {}, ContentSmall: {}, btn_Start: {Button: {}}, img_eye: {}, img_qox: {}, img_qox_en: {}}
+        Screen: {Featured: {}}
+    )");
+    settle();
+    EXPECT_TRUE(logged(log::Level::Warning, "Exception   the answer holds no result"));
+}
+
 TEST_F(Ranking, WithoutASignInOnlyANoticeIsShown) {
     playtest().device().platform_kind = platform::Kind::Android;
     const auto never = [](const auto&, const std::string&) { ADD_FAILURE(); };

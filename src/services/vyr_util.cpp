@@ -7,6 +7,7 @@
 #include "engine/host/files.hpp"
 #include "services/attempt.hpp"
 #include "services/fb_app.hpp"
+#include "services/short_pause.hpp"
 
 namespace nw::inline Vyr {
 namespace {
@@ -31,17 +32,27 @@ void make_image_folders() {
     fs::create_directories(cache_folder() + "Image_Landscape");
 }
 
-/// The catalogue that the game comes with, made current. A damaged one is not copied, and the player is told.
-std::string read_seed() {
+/// A step with the catalogue that the game comes with. The player is told when it is missing or damaged.
+template <class Step>
+void with_seed(Step step) {
     try {
-        std::string seed = VyrUtil::LoadResourceTextfile(VyrUtil::JSON_FILE);
-        FBApp::curfeaturedJson.set(FeaturedJson::parse(seed));
-        return seed;
+        step();
     } catch (const std::exception& failure) {
         log::notice("The promotions in {}{} cannot be read, and none are shown until they are downloaded: {}",
                     VyrUtil::VYR_PATH, VyrUtil::JSON_FILE, failure.what());
         throw;
     }
+}
+
+/// What a card's picture is once decoded: blank when it has none, or when it cannot be read.
+Image picture_of(const CardImage& texture) {
+    try {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(texture.encoded.data());
+        if (!texture.encoded.empty()) return Image::decode({bytes, texture.encoded.size()});
+    } catch (const std::exception& failure) {
+        log::warning("{}: {}", log::outside(texture.name), failure.what());
+    }
+    return Image(2, 2);
 }
 
 void keep_under_own_name(const std::shared_ptr<const CardImage>& image) {
@@ -66,6 +77,11 @@ void VyrUtil::LoadSetting() {
 }
 
 void VyrUtil::SaveSetting() {
+    // The marker may only follow the pictures, or a launch cut short now would find a cache without them.
+    if (seed_images_saving_) {
+        after_short_pause(SaveSetting);
+        return;
+    }
     if (!seed_images_saved_) return;
     ++isCopyDirectory;
     attempt("Exception   SaveSetting   ", [] { SaveJsonFile(marker_file(), to_json(CopyDirectory{isCopyDirectory})); });
@@ -73,9 +89,13 @@ void VyrUtil::SaveSetting() {
 
 void VyrUtil::CopyVyrDireectory() {
     seed_images_saved_ = true;
+    seed_images_saving_ = false;
     const bool copied = attempt("Exception CopyVyrDireectory CopyVyrDireectory   ", [] {
         fs::create_directories(cache_folder());
-        SaveJsonFile(catalogue_file(), read_seed());
+        std::string seed;
+        with_seed([&] { seed = LoadResourceTextfile(JSON_FILE); });
+        SaveJsonFile(catalogue_file(), seed);
+        with_seed([&] { FBApp::curfeaturedJson.set(FeaturedJson::parse(seed)); });
         log::warning(" FBApp.curfeaturedJson.VERCODE        {}", FBApp::curfeaturedJson->VERCODE);
         make_image_folders();
     });
@@ -138,8 +158,7 @@ std::shared_ptr<const CardImage> VyrUtil::LoadImageFile(const std::string& sFile
 }
 
 void VyrUtil::SaveImageFile(const std::string& /*sFile*/, const CardImage& texture) {
-    if (texture.encoded.empty()) throw Fault("a blank image is not saved");
-    replace_file(image_file(texture.name + kPng), texture.encoded);
+    replace_file(image_file(texture.name + kPng), picture_of(texture).png());
 }
 
 void VyrUtil::DeleteFile(const std::string& sFile) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +48,7 @@ public:
     static void SaveJsonFile(const std::string& sFile, const std::string& data);
     /// A blank image when the file cannot be read.
     static std::shared_ptr<const CardImage> LoadImageFile(const std::string& sFile);
-    /// Writes it under the image's own name.
+    /// Writes it as a PNG under the image's own name: blank when it has no picture. Any thread.
     static void SaveImageFile(const std::string& sFile, const CardImage& texture);
     static void DeleteFile(const std::string& sFile);
 
@@ -70,7 +72,8 @@ public:
     static void report_tap(const AdList& adlist, const std::string& smallorbig, const std::string& action);
 
 private:
-    static inline bool seed_images_saved_ = false;
+    static inline std::atomic<bool> seed_images_saved_ = false;
+    static inline std::atomic<bool> seed_images_saving_ = false;
 };
 
 }  // namespace nw::inline Vyr

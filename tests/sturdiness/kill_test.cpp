@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/random.hpp"
+#include "engine/render/image.hpp"
 #include "frontend/card_deck.hpp"
 #include "services/catalogue.hpp"
 #include "sturdiness/installation.hpp"
@@ -68,8 +69,18 @@ protected:
     void expect_whole(const FeaturedJson& edition) const {
         EXPECT_EQ(to_json(catalogue()), to_json(edition));
         for (const PACKAGE& entry : edition.PACKAGE) {
-            EXPECT_TRUE(read_file(cache() / "Image_Portrait" / entry.IMG_URL) == pictures.at(entry.IMG_URL))
+            // The seed's are written anew as PNGs, so it is the pixels that must be the same.
+            EXPECT_TRUE(pixels(read_file(cache() / "Image_Portrait" / entry.IMG_URL)) ==
+                        pixels(pictures.at(entry.IMG_URL)))
                 << entry.IMG_URL;
+        }
+    }
+
+    static std::vector<Pixel> pixels(const std::string& file) {
+        try {
+            return Image::decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}).pixels;
+        } catch (const std::exception&) {
+            return {};
         }
     }
 

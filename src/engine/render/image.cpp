@@ -130,6 +130,17 @@ void Image::save_png(const std::filesystem::path& file) const {
     }
 }
 
+std::string Image::png() const {
+    std::string file;
+    const auto append = [](void* target, void* data, int size) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &file, width, height, kChannels, pixels.data(), width * kChannels)) {
+        throw std::runtime_error(fmt::format("a {}x{} picture cannot be encoded", width, height));
+    }
+    return file;
+}
+
 Image Image::halved() const {
     Image half(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int y = 0; y < half.height; ++y) {

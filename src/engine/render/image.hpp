@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct Image {
     static std::pair<int, int> measure(std::span<const std::uint8_t> bytes);
     static Image load(const std::filesystem::path& file);
     void save_png(const std::filesystem::path& file) const;
+    /// The file that `save_png` would write.
+    std::string png() const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -28,6 +28,15 @@ int language_code(std::string_view name) {
     return static_cast<int>(Language::English);
 }
 
+/// A later run's local catalogue: `loaded` runs on the main thread once the cache's list is current, and its images
+/// follow a frame later.
+void load_cache(const std::function<void()>& loaded) {
+    VyrUtil::LoadVyrDirectory([loaded] {
+        loaded();
+        after_short_pause(VyrUtil::LoadVyrImageAll);
+    });
+}
+
 }  // namespace
 
 void StartUpScene::describe(Schema<StartUpScene>& schema) {
@@ -75,7 +84,7 @@ bool StartUpScene::follow_back_end() {
     }
     // The worker may raise all its flags just after the test above. A version check then would save an empty
     // catalogue over the cache.
-    if (catalogue_loaded_ && FBApp::fbAppReady && FBApp::isStorage && FBApp::IsCompleted.exchange(false)) {
+    if (*catalogue_loaded_ && FBApp::fbAppReady && FBApp::isStorage && FBApp::IsCompleted.exchange(false)) {
         log::warning("Start-up: checking the catalogue's version");
         FBApp::CallBackFBAppInit();
     }
@@ -91,8 +100,13 @@ void StartUpScene::load_local_catalogue() {
     log::warning("Start-up: {} the local catalogue", first_run ? "copying" : "loading");
     if (first_run) VyrUtil::CopyVyrDireectory();
     if (videofile) videofile->play();
-    guarded("load_local_catalogue", first_run ? RunLoadResourceImageAll : RunLoadVyrImageAll);
-    catalogue_loaded_ = true;
+    if (first_run) {
+        guarded("load_local_catalogue", RunLoadResourceImageAll);
+        *catalogue_loaded_ = true;
+    } else {
+        // The version check waits for the cache, or it would compare with an empty catalogue and save that over it.
+        guarded("load_local_catalogue", [loaded = catalogue_loaded_] { load_cache([loaded] { *loaded = true; }); });
+    }
 }
 
 void StartUpScene::RunLoadResourceImageAll() {
@@ -104,8 +118,7 @@ void StartUpScene::RunLoadResourceImageAll() {
 }
 
 void StartUpScene::RunLoadVyrImageAll() {
-    VyrUtil::LoadVyrDirectory();
-    after_short_pause(VyrUtil::LoadVyrImageAll);
+    load_cache([] {});
 }
 
 void IntroScene::describe(Schema<IntroScene>& schema) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/host/config.hpp"
 
@@ -33,7 +35,8 @@ protected:
 private:
     void load_local_catalogue();
 
-    bool catalogue_loaded_ = false;
+    /// Shared with the worker that reads the cache, which may answer after the scene has gone.
+    std::shared_ptr<bool> catalogue_loaded_ = std::make_shared<bool>(false);
 };
 
 /// The first scene: takes the device's language, shows the logo and leads to the splash.

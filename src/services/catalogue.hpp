@@ -40,10 +40,18 @@ struct FeaturedJson {
     std::vector<DEL_PACKAGE> DEL_IOS_IMG;
     std::vector<Vyr::PACKAGE> PACKAGE;
 
-    /// Throws on a bad document. An entry whose image name is not a plain file name is left out with a warning.
+    /// Throws on a bad document. An entry without an image name can never have a card, and one whose name is not a
+    /// plain file name must not: both are left out as they are read, and one line says how many were.
     static FeaturedJson parse(std::string_view text);
 
-    void members(JsonMembers& json);
+    void members(JsonMembers& json) {
+        members(json, [](const Vyr::PACKAGE&) { return true; });
+    }
+    template <class Keep>
+    void members(JsonMembers& json, Keep keep) {
+        json("BUCKET", BUCKET)("VERCODE", VERCODE)("LISTCODE", LISTCODE);
+        json("DEL_AOS_IMG", DEL_AOS_IMG)("DEL_IOS_IMG", DEL_IOS_IMG)("PACKAGE", PACKAGE, keep);
+    }
 };
 
 struct VerCodeJson {
@@ -84,5 +92,17 @@ struct AdList : PACKAGE {
 
 /// Whether the name, which comes from the network, stays inside the folder that it is appended to.
 bool is_plain_file_name(std::string_view name);
+
+/// A count of names, of which the first few are kept to be logged.
+struct NameTally {
+    static constexpr std::size_t kNamed = 3;
+
+    int count = 0;
+    std::vector<std::string> first;
+
+    void add(const std::string& name);
+    /// The count, what they are, and the names kept, ending with "..." when there were more: "5 failed (a, b, c, ...)".
+    std::string told(std::string_view what) const;
+};
 
 }  // namespace nw::inline Vyr

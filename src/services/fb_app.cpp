@@ -24,6 +24,28 @@ constexpr std::int64_t kForeignVersionGap = 1'000'000;
 /// Guards `loadImageList` and the two image counts, so that exactly one download finds itself the last.
 std::mutex images_lock;
 
+/// What this update did with its new pictures. The first few are logged step by step as they go; all of them are
+/// summed up in one line once each has answered, so that a long list cannot push the rest of the run out of the log.
+struct PictureReport {
+    int wanted = 0;
+    std::vector<std::string> spelled_out;
+    NameTally fetched, failed, skipped;
+    std::string first_failure;
+    bool summed_up = false;
+
+    /// Empty until every picture has answered, and then once.
+    std::string summary() {
+        if (summed_up || fetched.count + failed.count < wanted) return "";
+        summed_up = true;
+        std::string line = fmt::format("Catalogue {}: {} new pictures, {}, {}, {}",
+                                       FBApp::downfeaturedJson.get() ? FBApp::downfeaturedJson->VERCODE : 0, wanted,
+                                       fetched.told("fetched"), failed.told("failed"), skipped.told("already cached"));
+        if (!first_failure.empty()) line += "; the first failure: " + first_failure;
+        return line;
+    }
+};
+PictureReport report;  // Under `images_lock`.
+
 /// How far an update has raised the current catalogue's version ahead of its entries.
 std::atomic<int> unearned_versions = 0;
 
@@ -52,29 +74,33 @@ void save_catalogue() {
         // The old entries keep their old number, so that the next launch asks for the new list again.
         FBApp::curfeaturedJson.update([&](FeaturedJson& catalogue) { catalogue.VERCODE -= unearned; });
     }
-    VyrUtil::SaveJsonFile(VyrUtil::catalogue_file(), to_json(*FBApp::curfeaturedJson.get()));
+    // Members at their defaults are left out, so the cache is never larger than the list that was accepted.
+    VyrUtil::SaveJsonFile(VyrUtil::catalogue_file(), to_sparse_json(*FBApp::curfeaturedJson.get()));
     FBApp::isDownLoadFinished = true;
 }
 
-std::vector<std::string> new_image_names() {
+std::vector<std::string> new_image_names(NameTally& known_names) {
     const auto current = FBApp::curfeaturedJson.get();
     const auto downloaded = FBApp::downfeaturedJson.get();
     std::vector<std::string> names;
     if (!downloaded) return names;
     for (const PACKAGE& entry : downloaded->PACKAGE) {
         const bool known = std::ranges::count(current->PACKAGE, entry.IMG_URL, &PACKAGE::IMG_URL) > 0;
+        if (known) known_names.add(entry.IMG_URL);
         if (!known && !entry.IMG_URL.empty()) names.push_back(entry.IMG_URL);
     }
     return names;
 }
 
-/// Changes the counts under the lock, and ends the update when that leaves no image to wait for.
+/// Changes the counts and the report under the lock, and ends the update when that leaves no image to wait for.
 template <class Change>
-void count_images(Change change) {
+void count_images(Change change, bool may_complete = true) {
     std::unique_lock hold(images_lock);
     change();
-    const bool complete = VyrUtil::curImageCount == VyrUtil::downImageCount;
+    const bool complete = may_complete && VyrUtil::curImageCount == VyrUtil::downImageCount;
+    const std::string summary = report.summary();
     hold.unlock();
+    if (!summary.empty()) log::info("{}", summary);
     if (complete) FBApp::CallBackVerCode();
 }
 
@@ -125,24 +151,48 @@ void FBApp::DoVerUpGrade(int vercode) {
 }
 
 void FBApp::CallBackVerUpJson() {
-    const std::vector<std::string> names = new_image_names();
+    NameTally known;
+    const std::vector<std::string> names = new_image_names(known);
     count_images([&] {
         VyrUtil::downImageCount = static_cast<int>(names.size());
         VyrUtil::curImageCount = 0;
+        report = {.wanted = static_cast<int>(names.size()), .skipped = known};
+        const auto spelled = static_cast<std::ptrdiff_t>(std::min(names.size(), NameTally::kNamed));
+        report.spelled_out.assign(names.begin(), names.begin() + spelled);
     });
     for (const std::string& name : names) {
-        log::warning("pac.IMG_URL :{}", log::outside(name));
+        if (spells_out(name)) log::warning("pac.IMG_URL :{}", log::outside(name));
         const auto download = [&] { FBStorage::DownloadLocal(name, true, FBStorage::VER_IMAGE); };
-        if (!attempt("Exception CallBackVerUpJson :", download)) count_images([] { --VyrUtil::downImageCount; });
+        if (!attempt("Exception CallBackVerUpJson :", download)) {
+            count_images([&] {
+                --VyrUtil::downImageCount;
+                report.failed.add(name);
+            });
+        }
     }
 }
 
 void FBApp::CallBackAddImage(const std::string& sImage) {
-    if (!sImage.empty()) log::info("loadImageList loadImageList  : {}", log::outside(sImage));
+    if (!sImage.empty() && spells_out(sImage)) log::info("loadImageList loadImageList  : {}", log::outside(sImage));
     count_images([&] {
         if (!sImage.empty()) loadImageList.push_back(sImage);
         ++VyrUtil::curImageCount;
+        report.fetched.add(sImage);
     });
+}
+
+void FBApp::picture_failed(const std::string& sImage, const std::string& failure) {
+    count_images(
+        [&] {
+            report.failed.add(sImage);
+            if (report.first_failure.empty()) report.first_failure = failure;
+        },
+        false);
+}
+
+bool FBApp::spells_out(const std::string& sImage) {
+    const std::scoped_lock hold(images_lock);
+    return std::ranges::count(report.spelled_out, sImage) > 0;
 }
 
 void FBApp::CallBackDownLoadImgaeFinished() {
@@ -181,6 +231,7 @@ void FBApp::reset() {
     SmallAdList.clear();
     fbAppReady = IsCompleted = isDownLoadFinished = isFBAppFinished = isUpgradeFinished = isStorage = false;
     unearned_versions = 0;
+    report = {};
 }
 
 }  // namespace nw::inline Vyr

@@ -53,6 +53,10 @@ public:
     static void CallBackVerUpJson();
     static void CallBackAddImage(const std::string& sImage);
     static void CallBackDownLoadImgaeFinished();
+    /// A picture of the update that could not be fetched. It is not counted, so the update is not saved.
+    static void picture_failed(const std::string& sImage, const std::string& failure);
+    /// Whether the steps of this picture's download are logged one by one: only the first few pictures' are.
+    static bool spells_out(const std::string& sImage);
 
     /// Fetches the priority list when its code has changed, applies it and saves the catalogue.
     static void CallBackListCode();

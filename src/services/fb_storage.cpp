@@ -69,11 +69,20 @@ void on_text_arrived(const TextDownload& download, int kind) {
 
 /// An image that failed is never counted, so the list that needs it is not saved and the next launch tries again.
 void on_file_arrived(const FileDownload& download, const std::string& name, int kind) {
-    if (!attempt("DownloadLocal : ", [&] { download.result(); })) {
-        log::warning("File downloaded. error : {}", log::outside(name));
+    std::string failure;
+    try {
+        download.result();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    const bool spelled_out = kind != FBStorage::VER_IMAGE || FBApp::spells_out(name);
+    if (!failure.empty()) {
+        if (spelled_out) log::warning("DownloadLocal : {}", failure);
+        if (spelled_out) log::warning("File downloaded. error : {}", log::outside(name));
+        if (kind == FBStorage::VER_IMAGE) FBApp::picture_failed(name, failure);
         return;
     }
-    log::warning("File downloaded.");
+    if (spelled_out) log::warning("File downloaded.");
     if (kind == FBStorage::VER_IMAGE) attempt("DownloadLocal Exception", [&] { FBApp::CallBackAddImage(name); });
 }
 
@@ -103,8 +112,12 @@ void FBStorage::DownloadLocal(const std::string& simage, bool isImage, int type)
     const std::string destination = isImage ? VyrUtil::image_file(simage) : FBApp::LOCAL_URL + "/Vyr";
     STORAGE_REF = isImage ? __STORAGE_REF + FBApp::SCREEN_MODE : __STORAGE_REF;
     const auto reference = form_reference(simage);
-    if (!reference) return;
-    log::info("STORAGE_REF  + simage : {}{}", STORAGE_REF, log::outside(simage));
+    if (!reference) {
+        if (type == VER_IMAGE) FBApp::picture_failed(simage, "no storage reference");
+        return;
+    }
+    if (type != VER_IMAGE || FBApp::spells_out(simage))
+        log::info("STORAGE_REF  + simage : {}{}", STORAGE_REF, log::outside(simage));
 
     const auto fetch = [reference, destination] {
         reference->download_to(destination, workers().stopping());

@@ -116,15 +116,31 @@ void VyrUtil::LoadResourceImageAll(const std::string& /*sDir*/) {
 }
 
 void VyrUtil::SaveImageAll() {
+    // Encoding a picture takes longer than a frame, so a worker does them all, in order.
+    std::vector<std::shared_ptr<const CardImage>> pictures;
     for (const textureList& entry : FBApp::curTexture) {
-        if (!entry.texture) continue;
-        const auto save = [&] { SaveImageFile(entry.IMG_URL, *entry.texture); };
-        if (!attempt("Exception   SaveImageAll   ", save)) seed_images_saved_ = false;
+        if (entry.texture) pictures.push_back(entry.texture);
     }
+    seed_images_saving_ = true;
+    workers().run([pictures = std::move(pictures)] {
+        for (const auto& picture : pictures) {
+            if (workers().stopping()) {
+                seed_images_saved_ = false;
+                break;
+            }
+            const auto save = [&] { SaveImageFile(picture->name, *picture); };
+            if (!attempt("Exception   SaveImageAll   ", save)) seed_images_saved_ = false;
+        }
+        seed_images_saving_ = false;
+    });
 }
 
-void VyrUtil::LoadVyrDirectory() {
-    attempt("Exception", [] { FBApp::curfeaturedJson.set(FeaturedJson::parse(LoadJsonFile(catalogue_file()))); });
+void VyrUtil::LoadVyrDirectory(std::function<void()> then) {
+    // A worker reads it: a large cache takes seconds, which no frame may wait for.
+    workers().run([file = catalogue_file(), then = std::move(then)] {
+        attempt("Exception", [&] { FBApp::curfeaturedJson.set(FeaturedJson::parse(LoadJsonFile(file))); });
+        if (then) workers().post_to_main(then);
+    });
 }
 
 void VyrUtil::LoadVyrImageAll() {

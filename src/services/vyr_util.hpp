@@ -34,10 +34,12 @@ public:
     /// The first run's steps, in order.
     static void CopyVyrDireectory();
     static void LoadResourceImageAll(const std::string& sDir);
+    /// On a worker: `SaveSetting` waits for it.
     static void SaveImageAll();
 
     /// A later run's steps, in order.
-    static void LoadVyrDirectory();
+    /// Makes the cache's catalogue current, on a worker; `then` runs on the main thread once it is, or has failed.
+    static void LoadVyrDirectory(std::function<void()> then = {});
     static void LoadVyrImageAll();
 
     /// Whether the cache's folder was there. When it was not, it is made.

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/core/resources.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "services/fb_app.hpp"
@@ -30,7 +31,7 @@ protected:
     }
     void publish_version(int version) { publish(kVersionFile, {to_json(VerCodeJson{version, 0})}); }
 
-    /// Keeps one entry of the seed, and adds two with images and one without.
+    /// Keeps one entry of the seed, and adds two with images and one without, which can have no card and is left out.
     void publish_second_edition() {
         publish_version(2);
         publish(kList, {R"({"VERCODE":2,"DEL_AOS_IMG":[{"IMG_URL":"a"}],"DEL_IOS_IMG":[{"IMG_URL":"i"}],"EXTRA":1,
@@ -70,7 +71,7 @@ protected:
         publish_second_edition();
         launch();
         EXPECT_TRUE(FBApp::isUpgradeFinished);
-        expect_whole_cache(2, 4);
+        expect_whole_cache(2, 3);
     }
 };
 
@@ -94,12 +95,10 @@ TEST_F(CatalogueUpdate, FirstRunCopiesTheSeedAndALaterRunLoadsTheCache) {
 TEST_F(CatalogueUpdate, ANewerVersionFetchesOnlyItsNewImagesAndOnlyOnce) {
     expect_next_launch_to_update();
     EXPECT_THAT(fetched(), UnorderedElementsAre(kVersionFile, kList, kNewImage, kOddImage));
-    EXPECT_THAT(
-        read_file(cache() / "Ver_Json.json"),
-        testing::StartsWith(
-            R"({"BUCKET":"","VERCODE":2,"LISTCODE":0,"DEL_AOS_IMG":[],"DEL_IOS_IMG":[{"IMG_URL":"i"}],)"
-            R"("PACKAGE":[{"YOUTUBE_URL":"","WEB_URL":"","POINT":0,"CATEGORY":"","CATEGORY_EN":"",)"
-            R"("AOS_PACKAGE":"","PRIORITY":0,"UPDATE":"","IOS_APPID":"","IMG_URL":"b_paperfox.png","NAME":""},)"));
+    EXPECT_EQ(read_file(cache() / "Ver_Json.json"),
+              R"({"VERCODE":2,"DEL_IOS_IMG":[{"IMG_URL":"i"}],"PACKAGE":[{"IMG_URL":"b_paperfox.png"},)"
+              R"({"IMG_URL":"b_new.png"},{"IMG_URL":"s_what now?.png"}]})")
+        << "no member at its default, nor an entry without a picture";
     EXPECT_EQ(FBApp::curTexture.size(), kSeedEntries + 2);
 
     launch();
@@ -294,6 +293,64 @@ TEST_F(CatalogueUpdate, TheDefaultBucketRestoresABrokenCacheWithoutANetworkReque
     restart();
     load("Intro: {AudioSource: {}, IntroScene: {b_VideoStyle: false}}");
     settle();
+    expect_whole_cache(1, kSeedEntries);
+}
+
+TEST_F(CatalogueUpdate, ADamagedSeedIsCopiedAsItIs) {
+    launch();
+    write_asset("Vyr/Ver_Json.json", "{\"VERC");
+    fs::remove_all(cache());
+    FBApp::curfeaturedJson.set({});
+    VyrUtil::CopyVyrDireectory();
+    EXPECT_TRUE(logged("cannot be read, and none are shown until they are downloaded"));
+    EXPECT_EQ(read_file(cache() / "Ver_Json.json"), "{\"VERC");
+    EXPECT_TRUE(fs::is_directory(cache() / "Image_Portrait"));
+    EXPECT_TRUE(FBApp::curfeaturedJson->PACKAGE.empty());
+}
+
+TEST_F(CatalogueUpdate, PicturesAreCachedAsPngsEvenBlankOnes) {
+    const std::string jpeg = resources().read("models/hospital/map.jpg");
+    write_asset("Vyr/Image_Portrait/b_deepline.png", jpeg);
+    launch();
+    const std::string cached = read_file(cache() / "Image_Portrait/b_deepline.png");
+    EXPECT_TRUE(cached.starts_with("\x89PNG")) << "a JPEG seed is encoded anew";
+    EXPECT_EQ(Image::decode({reinterpret_cast<const std::uint8_t*>(cached.data()), cached.size()}).width, 1024);
+
+    VyrUtil::SaveImageFile("", CardImage{"b_blank", "", nullptr});
+    EXPECT_EQ(Image::load(cache() / "Image_Portrait/b_blank.png").width, 2);
+}
+
+TEST_F(CatalogueUpdate, ACacheThatAnEarlierVersionWroteStillLoadsAndShrinksToWhatItHolds) {
+    launch();
+    FeaturedJson old = saved();
+    old.PACKAGE.resize(old.PACKAGE.size() + 5000);
+    const std::string written_in_full = to_json(old);  // every member of every entry, as earlier versions wrote
+    replace_file(cache() / "Ver_Json.json", written_in_full);
+    launch();
+    EXPECT_EQ(FBApp::curfeaturedJson->PACKAGE.size(), kSeedEntries);
+    EXPECT_EQ(FBApp::curTexture.size(), kSeedEntries);
+    expect_whole_cache(1, kSeedEntries);
+    EXPECT_LT(fs::file_size(cache() / "Ver_Json.json"), resources().read("Vyr/Ver_Json.json").size());
+    EXPECT_TRUE(logged("5000 catalogue entries without an IMG_URL left out"));
+}
+
+TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
+    FeaturedJson next;
+    next.VERCODE = 2;
+    next.PACKAGE.push_back({.IMG_URL = "b_paperfox.png"});
+    for (int i = 0; i < 8; ++i) {
+        next.PACKAGE.push_back({.IMG_URL = fmt::format("b_{}.png", i)});
+        if (i < 4) publish("Image_Portrait/" + next.PACKAGE.back().IMG_URL, {picture()});
+    }
+    publish_version(2);
+    publish(kList, {to_json(next)});
+    launch();
+    EXPECT_TRUE(logged(log::Level::Info, "Catalogue 2: 8 new pictures, 4 fetched (b_"));
+    EXPECT_TRUE(logged(", ...), 4 failed (b_"));
+    EXPECT_TRUE(logged(", ...), 1 already cached (b_paperfox.png); the first failure: https://"));
+    EXPECT_TRUE(logged("pac.IMG_URL :b_2.png")) << "the first few are logged step by step";
+    EXPECT_FALSE(logged("pac.IMG_URL :b_3.png"));
+    EXPECT_FALSE(logged("File downloaded. error : b_7.png"));
     expect_whole_cache(1, kSeedEntries);
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <iostream>
 #include <regex>
@@ -105,6 +106,38 @@ protected:
         return 0;
     }
 
+    /// Until this launch has logged each of them.
+    bool run_until_all_logged(Process& game, const std::vector<std::string>& texts) const {
+        std::vector<int> before(texts.size());
+        std::ranges::transform(texts, before.begin(), [this](const std::string& text) { return times_logged(text); });
+        const auto seen = [&] {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (times_logged(texts[i]) == before[i]) return false;
+            }
+            return true;
+        };
+        const Clock::time_point give_up = Clock::now() + kPatience;
+        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
+    }
+
+    struct Launch {
+        double peak_memory_mb = 0;
+        std::uintmax_t cache_bytes = 0;
+    };
+    /// A first launch, which fetches what the bucket offers, and a second, which reads the cache that it left. Each
+    /// ends once it has logged all the texts.
+    std::array<Launch, 2> two_launches(const std::vector<std::string>& until) {
+        std::array<Launch, 2> launches;
+        for (Launch& launch : launches) {
+            Process game = start();
+            EXPECT_TRUE(run_until_all_logged(game, until));
+            Process::Outcome outcome;
+            quit(game, &outcome);
+            launch = {outcome.peak_memory_mb, file_size(home() / "data/Vyr/Ver_Json.json")};
+        }
+        return launches;
+    }
+
     const FeaturedJson seed = FeaturedJson::parse(read_file(find_assets() / "Vyr/Ver_Json.json"));
     HttpsServer server{folder() / "server.pem", std::chrono::seconds(90)};
 };
@@ -183,6 +216,54 @@ TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
     ASSERT_EQ(id.size(), 32U);
     EXPECT_THAT(written, HasSubstr(id.substr(0, 6)));
     EXPECT_THAT(written, Not(HasSubstr(id))) << "the ranking service trusts the whole id";
+}
+
+TEST_F(HostileServer, AMebibyteOfEmptyEntriesIsCachedNoLargerAndCostsWhatTheShippedCatalogueDoes) {
+    const std::vector<std::string> until{"isDownLoadFinished", "scene 00_SplashScene"};
+    const auto shipped = two_launches(until);
+
+    start_afresh();
+    FeaturedJson next = seed;
+    ++next.VERCODE;
+    std::string list = to_json(next);
+    list.resize(list.size() - 2);  // "]}"
+    while (list.size() + 5 <= 1 << 20) list += ",{}";
+    list += "]}";
+    publish("VyrVerCode.json", {to_json(VerCodeJson{next.VERCODE, 0})});
+    publish(fmt::format("Ver_Json_{}.json", next.VERCODE), {list});
+    const auto empties = two_launches(until);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
+        EXPECT_LE(empties[launch].cache_bytes, list.size());
+        EXPECT_LT(empties[launch].peak_memory_mb, shipped[launch].peak_memory_mb + 100);
+        std::cout << fmt::format(
+            "launch {}: {} bytes of list, cache {} bytes, peak memory {:.0f} MB; shipped: cache {} "
+            "bytes, {:.0f} MB\n",
+            launch + 1, list.size(), empties[launch].cache_bytes, empties[launch].peak_memory_mb,
+            shipped[launch].cache_bytes, shipped[launch].peak_memory_mb);
+    }
+    EXPECT_EQ(from_json<FeaturedJson>(read_file(home() / "data/Vyr/Ver_Json.json")).PACKAGE.size(),
+              seed.PACKAGE.size());
+}
+
+TEST_F(HostileServer, AThousandPicturesOfWhichHalfAreMissingAreSummedUpAndKeepTheStartInTheLog) {
+    constexpr int kPictures = 1000;
+    const fs::path file = folder() / "tiny.png";
+    Image(16, 9, {20, 90, 20, 255}).save_png(file);
+    std::vector<std::string> pictures(kPictures);
+    for (int i = 0; i < kPictures; ++i) pictures[i] = fmt::format("b_many_{}.png", i);
+    publish_catalogue(pictures, {read_file(file)});
+    for (int i = 0; i < kPictures; i += 2) publish("Image_Portrait/" + pictures[i], {"gone", 404});
+
+    two_launches({"Catalogue 2: 1000 new pictures, 500 fetched (b_many_"});
+    const std::string written = log();
+    EXPECT_EQ(times_logged("scene 00_StartScene"), 2) << "the start of both launches is still there";
+    EXPECT_EQ(times_logged(", 500 failed (b_many_"), 2);
+    EXPECT_LT(times_logged("b_many_"), 60);
+    EXPECT_LT(written.size(), 256U << 10);
+    std::cout << fmt::format("two launches: {} bytes of log, {} mentions of the pictures\n", written.size(),
+                             times_logged("b_many_"));
 }
 
 }  // namespace

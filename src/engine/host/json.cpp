@@ -18,6 +18,8 @@ std::string dump(const Written& value) { return value.dump(-1, ' ', false, Writt
 
 class Writer final : public JsonMembers {
 public:
+    explicit Writer(bool sparse) : sparse_(sparse) {}
+
     JsonMembers& operator()(const char* name, int& value) override { return put(name, value); }
     JsonMembers& operator()(const char* name, std::string& value) override { return put(name, value); }
 
@@ -27,7 +29,7 @@ private:
     void list(const char* name, std::size_t size, const Item& item) override {
         Written items = Written::array();
         for (std::size_t index = 0; index < size; ++index) {
-            Writer writer;
+            Writer writer(sparse_);
             item(index, writer);
             items.push_back(std::move(writer.object));
         }
@@ -35,9 +37,15 @@ private:
     }
 
     JsonMembers& put(const char* name, Written value) {
-        object[name] = std::move(value);
+        // The library's empty() says nothing of strings.
+        const bool is_default = (value.is_number() && value == 0) ||
+                                (value.is_string() && value.get_ref<const std::string&>().empty()) ||
+                                (value.is_array() && value.empty());
+        if (!sparse_ || !is_default) object[name] = std::move(value);
         return *this;
     }
+
+    bool sparse_;
 };
 
 bool is_int(const Parsed& value) {
@@ -82,8 +90,8 @@ private:
 
 }  // namespace
 
-std::string JsonMembers::write(const Record& record) {
-    Writer writer;
+std::string JsonMembers::write(const Record& record, bool sparse) {
+    Writer writer(sparse);
     record(writer);
     return dump(writer.object);
 }

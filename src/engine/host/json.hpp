@@ -29,7 +29,25 @@ public:
         return *this;
     }
 
-    static std::string write(const Record& record);
+    /// Reading keeps only the records that `keep` accepts, each dropped as soon as it is read, so that a long list of
+    /// unwanted ones costs no more than the document itself. Writing writes them all.
+    template <class T, class Keep>
+    JsonMembers& operator()(const char* name, std::vector<T>& records, Keep keep) {
+        const std::size_t held = records.size();
+        list(name, held, [&](std::size_t index, JsonMembers& json) {
+            if (index < held) {
+                records[index].members(json);
+                return;
+            }
+            T record;
+            record.members(json);
+            if (keep(record)) records.push_back(std::move(record));
+        });
+        return *this;
+    }
+
+    /// With `sparse`, members that hold their default (0, "" or []) are left out, which reads back the same.
+    static std::string write(const Record& record, bool sparse = false);
     static void read(std::string_view text, const Record& record);
 
 protected:
@@ -43,6 +61,12 @@ protected:
 template <class T>
 std::string to_json(T record) {
     return JsonMembers::write([&](JsonMembers& json) { record.members(json); });
+}
+
+/// Compact UTF-8 without the members that hold their default: never longer than the document that it was read from.
+template <class T>
+std::string to_sparse_json(T record) {
+    return JsonMembers::write([&](JsonMembers& json) { record.members(json); }, true);
 }
 
 /// Missing and null members keep their defaults, and unknown ones are ignored. Throws a `Fault` on anything that is not

@@ -5,12 +5,14 @@
 namespace nw {
 
 class Grel_Enemy;
+class Renderer;
 class Tavo_HealthManager;
 class ViewRig;
 class ZelDataManager;
 
-/// On the player's camera holder: when the girl catches the player, the view turns to her face and sinks to its
-/// height, as if she had pulled them down to her, and follows her until the screen is black.
+/// On the player's camera holder: when the girl catches the player, the view turns to her face and holds it until the
+/// screen is black. What she does then takes her away, so what the player sees is her double: her own body is hidden,
+/// and her child "Double" comes from where she struck and flies at the player's face.
 class CaughtView : public Component {
 public:
     float turnTime = 0.3F;  ///< Seconds to face her.
@@ -25,6 +27,11 @@ private:
 
     /// The girl, when she is close enough to have struck the blow.
     Ref<Object> catcher() const;
+    /// Puts her double in her place, from where it comes at the player.
+    void send_double(Object& girl);
+    /// Gives her body back, and her double to her.
+    void take_double_back();
+    void place_double();
     void face(const Object& head);
 
     Ref<ViewRig> rig_;
@@ -35,6 +42,11 @@ private:
     bool looked_ = false;  ///< Whether this death's catcher has been looked for.
     float held_ = 0;       ///< Seconds since she caught the player.
     Vec3 face_{0};         ///< Where her face is, followed a little behind as she moves.
+
+    Ref<Object> girl_;            ///< Whose double is out.
+    Ref<Object> double_;          ///< Set while it is out.
+    List<Ref<Renderer>> hidden_;  ///< Her own body's, while her double stands in.
+    Vec3 struck_from_{0};         ///< Where she stood, in the player's space.
 };
 
 }  // namespace nw

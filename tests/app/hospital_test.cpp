@@ -15,6 +15,7 @@
 #include "interaction/items/random_placement.hpp"
 #include "interaction/ray/raycast_manager.hpp"
 #include "support/game_test.hpp"
+#include "support/sight_of_her.hpp"
 
 namespace nw {
 namespace {
@@ -272,6 +273,41 @@ TEST_F(Hospital, ALockerIsNeverMoreThanTenSecondsRunAway) {
                                             .length());
         }
         EXPECT_LT(nearest, kTenSecondsRun) << room->object().name();
+    }
+}
+
+}  // namespace
+}  // namespace nw
+
+namespace nw {
+namespace {
+
+// The way out of the isolation wing, as a player takes it, and on into her arms. From a moment after the blow, when
+// the view has turned, until just before the screen is black, her face fills it from the front.
+TEST_F(Hospital, CaughtByHerThePlayerSeesHerFaceUntilTheScreenIsBlack) {
+    begin();
+    play(R"(
+        walk Flashlight
+        use Flashlight
+        walk Checklist
+        use Checklist
+        walk PaddedCellDoor
+        open PaddedCellDoor
+        walk KeyA
+        use KeyA
+        walk IsolationWingDoor
+        open IsolationWingDoor
+        run Girl
+        until 15 event GameOver
+    )");
+    float now = 0;
+    for (const float moment : {0.15F, 0.3F, 0.9F, 1.5F, 2.0F, 2.8F}) {
+        wait(moment - std::exchange(now, moment));
+        const SightOfHer seen = sight_of_her(object("CamHolder/Camera"));
+        EXPECT_EQ(seen.figures, 1) << moment << " s: " << seen.told();
+        EXPECT_LT(seen.off_view, 15) << moment << " s: " << seen.told();
+        EXPECT_LT(seen.looks_away, 25) << moment << " s: " << seen.told();
+        EXPECT_LT(seen.apart, moment < 0.3F ? 1.5F : 0.6F) << moment << " s: " << seen.told();
     }
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/image.hpp"
@@ -30,11 +32,22 @@ Brightness brightness_of(const Image& picture) {
     return {sum.whole / (picture.width * picture.height), sum.centre / inside};
 }
 
-// What a player sees on waking: the isolation room, its doorway and the corridor beyond, whose far end no lamp lights.
+/// Where the player stands and what the eye rests on, at eye height.
+struct View {
+    const char* name;
+    const char* stand;
+    const char* look_at;
+};
+
+/// A view at the darkest setting with the flashlight on and off, and at the brightest with it off.
+struct Seen {
+    Brightness lit, dark, bright;
+};
+
 // The lamps and the flashlight are held steady, so that each picture differs from the last only in what is changed.
 class HospitalLight : public GameTest {
 protected:
-    HospitalLight() { restart({.game = {.screen_size = {320, 180}}}); }
+    HospitalLight() { restart({.game = {.screen_size = {1280, 720}}}); }
 
     void wake_with_the_flashlight() {
         play(R"(
@@ -52,9 +65,22 @@ wait 4
 set Player:Grel_Flashlight.Enabled false
 set Beam:Grel_LightFlicker.enabled false
 set IsolationPassage/Lamp3:Grel_LightFlicker.enabled false
-set Player:FirstPersonExample_Cam.rotation 0
+spawn Sight
 frames 2
 )");
+    }
+
+    /// Starts and ends with the flashlight on at the darkest setting.
+    Seen see(const View& view) {
+        play(std::string("place Player ") + view.stand + "\n place Sight " + view.look_at + "\n look Sight");
+        Seen seen;
+        seen.lit = at_brightness(1);
+        play("key F \n wait 2");
+        seen.dark = at_brightness(1);
+        seen.bright = at_brightness(3);
+        play("key F \n wait 2");
+        at_brightness(1);
+        return seen;
     }
 
     Brightness at_brightness(int level) {
@@ -64,17 +90,29 @@ frames 2
     }
 };
 
-TEST_F(HospitalLight, TheFlashlightDoublesWhatItLightsAndTheBrightSettingLiftsTheDarkByHalf) {
+// Away from the lamps, a player without the light sees little, and wants it.
+TEST_F(HospitalLight, TheDarkCallsForTheFlashlightWhichLiftsWhatItLightsAndTheBrightSettingLiftsTheDarkByHalf) {
+    const View views[] = {
+        // On waking: the isolation room, its doorway and the passage beyond, whose far end no lamp lights.
+        {"waking", "-11.2,0,17", "6,1.6,17"},
+        // From that doorway down the passage, under its failing tube and past the windows.
+        {"doorway", "-7.6,0,17", "6,1.6,17"},
+        // Just inside the front door, across the reception and into the corridor beyond it.
+        {"entrance", "22.5,0,0.8", "22.5,1.6,23"},
+    };
     wake_with_the_flashlight();
-    const Brightness lit = at_brightness(1);
-    play("key F \n wait 2");
-    const Brightness dark = at_brightness(1);
-    const Brightness bright = at_brightness(3);
-
-    EXPECT_GE(lit.centre, 2 * dark.centre) << "flashlight on " << lit.centre << ", off " << dark.centre;
-    EXPECT_GE(bright.whole, 1.5 * dark.whole) << "bright " << bright.whole << ", dark " << dark.whole;
-    EXPECT_GE(bright.centre, 1.5 * dark.centre) << "bright " << bright.centre << ", dark " << dark.centre;
-    EXPECT_GT(dark.whole, 12) << "dark, but not black";
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        const Seen seen = see(view);
+        EXPECT_LE(seen.dark.whole, 20) << "without the light";
+        EXPECT_GT(seen.dark.whole, 8) << "dark, but not black";
+        EXPECT_GE(seen.lit.centre, 2.5 * seen.dark.centre)
+            << "light on " << seen.lit.centre << ", off " << seen.dark.centre;
+        EXPECT_GE(seen.bright.whole, 1.5 * seen.dark.whole)
+            << "bright " << seen.bright.whole << ", dark " << seen.dark.whole;
+        EXPECT_GE(seen.bright.centre, 1.5 * seen.dark.centre)
+            << "bright " << seen.bright.centre << ", dark " << seen.dark.centre;
+    }
 }
 
 }  // namespace

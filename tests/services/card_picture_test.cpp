@@ -2,8 +2,11 @@
 
 #include "engine/core/workers.hpp"
 #include "engine/host/files.hpp"
+#include "engine/render/display.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/widget.hpp"
 #include "services/card_image.hpp"
+#include "services/fb_app.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -72,6 +75,34 @@ TEST_F(CardPictures, APictureFarTooLargeOrUnreadableIsNamedAndCostsNothing) {
     const auto cut = CardImage::decode("b_cut", whole.substr(0, whole.size() / 2));
     EXPECT_EQ(shown(*cut).width, 2) << "it stays blank";
     EXPECT_TRUE(logged("The picture b_cut cannot be shown"));
+}
+
+TEST_F(CardPictures, AreDrawnOnTheirCardsOnceDecoded) {
+    FBApp::curfeaturedJson.set(FeaturedJson::parse(R"({"PACKAGE":[{"IMG_URL":"b_one.png"},{"IMG_URL":"s_one.png"}]})"));
+    for (const char* name : {"b_one", "s_one"}) {
+        FBApp::curTexture.push_back({std::string(name) + ".png", CardImage::decode(name, picture(600, 600))});
+    }
+    load(R"(
+Canvas:
+  Canvas: {}
+  children:
+    ContentBig: {Grid: {cell: [300, 170]}, Widget: {at: [-300, 0], size: 1}}
+    ContentSmall: {Grid: {cell: [300, 100]}, Widget: {at: [300, 0], size: 1}}
+    img_eye: {}
+    img_qox: {}
+    img_qox_en: {}
+    btn_Start: {Button: {at: [0, -300], size: 10}}
+Screen: {Featured: {}})");
+    workers().wait_until_idle();
+    frames(2);
+    playtest().display().draw();
+    const Image drawn = playtest().display().capture();
+    const auto middle_of = [&](const Object& picture) {
+        const Vec2 middle = picture.get<ui::Widget>()->screen_rect().centre();
+        return drawn.at(static_cast<int>(middle.x), drawn.height - 1 - static_cast<int>(middle.y));
+    };
+    EXPECT_EQ(middle_of(object("ContentBig").child(0)), kGreen);
+    EXPECT_EQ(middle_of(*object("ContentSmall").child(0).find_child("img_smallAd")), kGreen);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void Texture::update(Image image) {
     if (image.pixels.empty()) image = Image(1, 1);
     width_ = image.width;
     height_ = image.height;
-    clear_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.a == 0; });
+    draws_nothing_ = std::ranges::all_of(image.pixels, [](const Pixel& pixel) { return pixel.a == 0; });
     new_levels_.clear();
     new_levels_.push_back(std::move(image));
     while (mipmaps_ == Mipmaps::Yes && new_levels_.back().pixels.size() > 1) {
@@ -53,6 +53,7 @@ void Texture::take_picture_of(Texture&& other) {
     mipmaps_ = other.mipmaps_;
     width_ = other.width_;
     height_ = other.height_;
+    draws_nothing_ = other.draws_nothing_;
     new_levels_ = std::exchange(other.new_levels_, {});
 }
 

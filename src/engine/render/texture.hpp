@@ -35,8 +35,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 size() const { return {width_, height_}; }
-    /// Whether every pixel is wholly transparent, so that drawing it would change nothing.
-    bool clear() const { return clear_; }
+    /// Every pixel is wholly transparent, so that drawing it would change nothing.
+    bool draws_nothing() const { return draws_nothing_; }
 
     /// For the graphics driver: the levels that it has not received yet, largest first.
     std::vector<Image> take_new_levels() const;
@@ -45,7 +45,7 @@ private:
     Mipmaps mipmaps_;
     int width_ = 0;
     int height_ = 0;
-    bool clear_ = false;
+    bool draws_nothing_ = false;
     mutable std::vector<Image> new_levels_;
 };
 

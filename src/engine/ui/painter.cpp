@@ -41,7 +41,7 @@ void Painter::snap(Vec2 point) {
 void Painter::quad(const Brush& brush, const Rect& area, const std::array<Vec2, 4>& corners) {
     const Color wanted = tinted(brush.color, setting_.tint);
     const Color color{clamp01(wanted.r), clamp01(wanted.g), clamp01(wanted.b), clamp01(wanted.a)};
-    if (color.a < kFaintestAlpha || is_empty(area) || (brush.texture && brush.texture->clear())) return;
+    if (color.a < kFaintestAlpha || is_empty(area) || (brush.texture && brush.texture->draws_nothing())) return;
     const auto vertex = [&](Vec2 corner) {
         const Vec2 share = (corner - area.min()) / area.size();
         return OverlayVertex{to_pixel(corner), point_in(brush.uv, {share.x, 1 - share.y}), color};

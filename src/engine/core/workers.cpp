@@ -104,4 +104,48 @@ void Workers::serve(Queue& queue) {
     }
 }
 
+void OneAtATime::run(Work work) {
+    {
+        const std::scoped_lock hold(queue_->lock);
+        queue_->pending.push_back(std::move(work));
+        if (std::exchange(queue_->running, true)) return;
+    }
+    /// Should the game close before it runs, the workers drop it, and what waited with it is forgotten.
+    struct Turn {
+        explicit Turn(std::shared_ptr<Queue> queue) : queue(std::move(queue)) {}
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn() {
+            if (!taken) queue->forget();
+        }
+        std::shared_ptr<Queue> queue;
+        bool taken = false;
+    };
+    // Not under the queue's lock: the workers take it when they drop a turn, with their own lock held.
+    workers().run([turn = std::make_shared<Turn>(queue_)] {
+        turn->taken = true;
+        turn->queue->drain();
+    });
+}
+
+void OneAtATime::Queue::drain() {
+    while (true) {
+        std::unique_lock hold(lock);
+        if (pending.empty()) {
+            running = false;
+            return;
+        }
+        const Work work = std::move(pending.front());
+        pending.pop_front();
+        hold.unlock();
+        if (!workers().stopping()) run_logged(work);
+    }
+}
+
+void OneAtATime::Queue::forget() {
+    const std::scoped_lock hold(lock);
+    pending.clear();
+    running = false;
+}
+
 }  // namespace nw

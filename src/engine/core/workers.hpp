@@ -64,6 +64,28 @@ private:
 
 Workers& workers();
 
+/// Work that runs on the workers one piece at a time, in the order given: what would hold much memory at once if it
+/// ran side by side, or keep the workers from the scenes. Once the game is closing, what has not begun is dropped.
+class OneAtATime {
+public:
+    using Work = Workers::Work;
+
+    /// An exception that escapes is logged, and the next piece follows.
+    void run(Work work);
+
+private:
+    struct Queue {
+        std::mutex lock;
+        std::deque<Work> pending;
+        bool running = false;
+
+        void drain();
+        void forget();
+    };
+
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
+};
+
 /// The outcome, now or later, of work on a worker: a value or the exception that ended it.
 template <class T>
 class Job {

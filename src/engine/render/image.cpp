@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -47,7 +48,13 @@ Image decode_png(std::span<const std::uint8_t> bytes) {
     Image::check_size(width, height);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
         stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!data) throw std::runtime_error("broken image");
+    if (!data) {
+        // The library gives no reason, and a picture too large for the memory left is not a broken one: if the room
+        // that it needed cannot be had now, that was why. Nothing is written, so no page of it is used.
+        const std::size_t needed = std::size_t{2} * width * height * kChannels;
+        if (!std::unique_ptr<std::byte[]>(new (std::nothrow) std::byte[needed])) throw std::bad_alloc();
+        throw std::runtime_error("broken image");
+    }
 
     Image image(width, height);
     std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.pixels.size() * kChannels);
@@ -151,6 +158,46 @@ Image Image::halved() const {
         }
     }
     return half;
+}
+
+Image Image::cropped_to_shape(int shape_width, int shape_height) const {
+    const std::int64_t wide = std::int64_t{width} * shape_height, tall = std::int64_t{height} * shape_width;
+    const int part_width = wide > tall ? static_cast<int>(tall / shape_height) : width;
+    const int part_height = wide < tall ? static_cast<int>(wide / shape_width) : height;
+    if (part_width == width && part_height == height) return *this;
+    Image part(std::max(part_width, 1), std::max(part_height, 1));
+    const int left = (width - part.width) / 2, top = (height - part.height) / 2;
+    for (int y = 0; y < part.height; ++y) std::copy_n(&at(left, top + y), part.width, &part.at(0, y));
+    return part;
+}
+
+Image Image::shrunk_to(int small_width, int small_height) const {
+    Image small(small_width, small_height);
+    for (int y = 0; y < small_height; ++y) {
+        const int top = y * height / small_height, bottom = std::max(top + 1, (y + 1) * height / small_height);
+        for (int x = 0; x < small_width; ++x) {
+            const int left = x * width / small_width, right = std::max(left + 1, (x + 1) * width / small_width);
+            std::array<unsigned, 4> sum{};
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) {
+                    const Pixel& pixel = at(column, row);
+                    sum[0] += pixel.r, sum[1] += pixel.g, sum[2] += pixel.b, sum[3] += pixel.a;
+                }
+            }
+            const unsigned count = static_cast<unsigned>((bottom - top) * (right - left));
+            const auto mean = [&](unsigned total) { return static_cast<std::uint8_t>((total + count / 2) / count); };
+            small.at(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+        }
+    }
+    return small;
+}
+
+Image Image::fitted_to(int fitted_width, int fitted_height) const {
+    Image image = cropped_to_shape(fitted_width, fitted_height);
+    // Halving is quicker than the general shrinking, and leaves it less to do.
+    while (image.width >= 2 * fitted_width && image.height >= 2 * fitted_height) image = image.halved();
+    if (image.width <= fitted_width && image.height <= fitted_height) return image;
+    return image.shrunk_to(fitted_width, fitted_height);
 }
 
 }  // namespace nw

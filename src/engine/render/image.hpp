@@ -47,6 +47,14 @@ struct Image {
 
     /// The next mipmap: half as wide and high, but at least one pixel.
     Image halved() const;
+    /// The middle part with the shape of a `width` x `height` picture: what a picture of that size covered with this
+    /// one shows of it.
+    Image cropped_to_shape(int width, int height) const;
+    /// Made `width` x `height`, each pixel the mean of the block of pixels that it covers. For making smaller only.
+    Image shrunk_to(int width, int height) const;
+    /// The middle part with that shape, no larger than `width` x `height`: all that a picture of that size covered
+    /// with this one can show.
+    Image fitted_to(int width, int height) const;
 };
 
 }  // namespace nw

@@ -3,10 +3,13 @@
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include <jpeglib.h>
+// After the library's own header, which it needs.
+#include <jerror.h>
 
 namespace nw {
 namespace {
@@ -26,7 +29,10 @@ public:
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
     Image decode(std::span<const std::uint8_t> bytes) {
-        if (!read(bytes)) throw std::runtime_error(std::string("broken image: ") + message_.data());
+        if (!read(bytes)) {
+            if (errors_.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
+            throw std::runtime_error(std::string("broken image: ") + message_.data());
+        }
         return std::move(image_);
     }
 

@@ -1,3 +1,8 @@
+#include <fstream>
+#include <new>
+
+#include <sys/resource.h>
+
 #include "engine/render/file_bytes.hpp"
 #include "picture_test.hpp"
 
@@ -29,6 +34,70 @@ TEST(Mipmaps, AverageColourWithoutFringesFromInvisiblePixels) {
     EXPECT_EQ(image.halved().at(0, 0), (Pixel{128, 0, 128, 255}));
     image.at(1, 0) = {};
     EXPECT_EQ(image.halved().at(0, 0), (Pixel{254, 0, 0, 128}));
+}
+
+TEST(FittedPictures, KeepTheMiddleInTheWantedShapeAndShrinkToTheMeanOfWhatTheyCover) {
+    // Columns of red, green and blue, each a third of the width.
+    const auto thirds = [](int width, int height) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                image.at(x, y) = x < width / 3 ? kRedPixel : x < 2 * width / 3 ? kGreenPixel : kBluePixel;
+            }
+        }
+        return image;
+    };
+    const struct {
+        int width, height, to_width, to_height;
+        int fitted_width, fitted_height;
+        Pixel left;
+    } cases[] = {
+        {1920, 1080, 960, 540, 960, 540, kRedPixel},  // halved only
+        {900, 300, 100, 100, 100, 100, kGreenPixel},  // the middle third is the square
+        {300, 900, 300, 100, 300, 100, kRedPixel},    // a band across the middle
+        {480, 270, 960, 540, 480, 270, kRedPixel},    // never made larger
+        {3, 1, 1, 1, 1, 1, kGreenPixel},              // the middle pixel
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} to {}x{}", c.width, c.height, c.to_width, c.to_height));
+        const Image fitted = thirds(c.width, c.height).fitted_to(c.to_width, c.to_height);
+        ASSERT_EQ(fitted.width, c.fitted_width);
+        ASSERT_EQ(fitted.height, c.fitted_height);
+        EXPECT_EQ(fitted.at(0, 0), c.left);
+    }
+
+    Image stripes(4, 1, kRedPixel);
+    stripes.at(1, 0) = stripes.at(3, 0) = kBluePixel;
+    EXPECT_EQ(stripes.shrunk_to(3, 1).at(2, 0), (Pixel{128, 0, 128, 255})) << "the mean of the last two";
+}
+
+TEST(ImageDecoding, APictureTooLargeForTheMemoryLeftIsNoBrokenPicture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto file = std::filesystem::temp_directory_path() / "nightward-large-picture.png";
+    constexpr int kSide = 2600;  // 27 MB of pixels
+    Image(kSide, kSide, kRedPixel).save_png(file);
+    const std::vector<std::uint8_t> png = read_file_bytes(file);
+    std::filesystem::remove(file);
+
+    const auto decode_in_little_memory = [&] {
+        // What is mapped now, and room for the file's rows but not for its pixels.
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        const rlimit little{pages * 4096 + (24 << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &little);
+        try {
+            Image::decode(png);
+        } catch (const std::bad_alloc&) {
+            std::fputs("out of memory", stderr);
+            std::exit(0);
+        } catch (const std::exception& failure) {
+            std::fputs(failure.what(), stderr);
+            std::exit(1);
+        }
+        std::exit(2);
+    };
+    EXPECT_EXIT(decode_in_little_memory(), testing::ExitedWithCode(0), "out of memory");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/card_image.hpp"
 
+#include <mutex>
 #include <new>
 #include <span>
 
@@ -38,11 +39,44 @@ OneAtATime& decoding() {
     return queue;
 }
 
+/// How many pictures wait to be decoded, and how many have been. The log says when none is left, so that what the
+/// cards cost can be read once they are all made.
+struct Tally {
+    std::mutex lock;
+    int waiting = 0;
+    int decoded = 0;
+};
+
+Tally& tally() {
+    static Tally counts;
+    return counts;
+}
+
+/// A picture counts as waiting from when it is queued until its work has run, or been dropped as the game closed.
+struct Waiting {
+    Waiting() {
+        const std::scoped_lock hold(tally().lock);
+        ++tally().waiting;
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting() {
+        const std::scoped_lock hold(tally().lock);
+        tally().decoded += decoded ? 1 : 0;
+        if (--tally().waiting == 0 && ran) log::debug("card pictures decoded: {}, none waiting", tally().decoded);
+    }
+
+    bool ran = false;
+    bool decoded = false;
+};
+
 void decode_later(const std::shared_ptr<const CardImage>& card, const std::shared_ptr<Texture>& shown) {
-    decoding().run([card, shown] {
+    decoding().run([card, shown, waiting = std::make_shared<Waiting>()] {
+        waiting->ran = true;
         try {
             auto ready = std::make_shared<Texture>(CardImage::fitted(card->name, card->encoded));
             workers().post_to_main([shown, ready] { shown->take_picture_of(std::move(*ready)); });
+            waiting->decoded = true;
         } catch (const std::exception& failure) {
             log::warning("{}", failure.what());
         }

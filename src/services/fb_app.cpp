@@ -197,7 +197,9 @@ bool FBApp::spells_out(const std::string& sImage) {
 
 void FBApp::CallBackDownLoadImgaeFinished() {
     log::info("isDownLoadFinished {}", isDownLoadFinished.load());
+    const std::set<std::string> shown = card_images();
     for (const std::string& name : loadImageList) {
+        if (!wants_image(shown, name)) continue;
         attempt("Exception :", [&] { curTexture.push_back({name, VyrUtil::LoadImageFile(name)}); });
     }
     after_short_pause([] { isUpgradeFinished = true; });

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "engine/host/host.hpp"
 #include "services/attempt.hpp"
@@ -20,6 +22,13 @@ AdList card_for(const PACKAGE& entry) {
     return {entry, VyrInstallPackage::IsAppInstalled(entry.AOS_PACKAGE) ? "Y" : "N"};
 }
 
+/// Null for an entry of neither kind.
+const std::string_view* kind_of(const std::string& image) {
+    static constexpr std::array<std::string_view, 2> kKinds{kBigPrefix, kSmallPrefix};
+    const auto kind = std::ranges::find_if(kKinds, [&](std::string_view prefix) { return image.starts_with(prefix); });
+    return kind == kKinds.end() ? nullptr : &*kind;
+}
+
 void add_to_its_list(const PACKAGE& entry) {
     const std::string& image = entry.IMG_URL;
     if (image.empty()) return;
@@ -38,6 +47,27 @@ void FBApp::CallAdList() {
     for (const PACKAGE& entry : catalogue->PACKAGE) attempt("Exception CallAdList:", [&] { add_to_its_list(entry); });
     std::ranges::stable_sort(BigAdList, {}, &AdList::PRIORITY);
     std::ranges::stable_sort(SmallAdList, {}, &AdList::PRIORITY);
+}
+
+std::set<std::string> FBApp::card_images() {
+    // In the lists' own order: this app's first entry left out, the rest by priority and then as listed.
+    const auto catalogue = curfeaturedJson.get();
+    const auto own = std::ranges::find(catalogue->PACKAGE, config().package, &PACKAGE::AOS_PACKAGE);
+    std::vector<const PACKAGE*> carded;
+    for (auto entry = catalogue->PACKAGE.begin(); entry != catalogue->PACKAGE.end(); ++entry) {
+        if (entry != own && kind_of(entry->IMG_URL)) carded.push_back(&*entry);
+    }
+    std::ranges::stable_sort(carded, {}, [](const PACKAGE* entry) { return entry->PRIORITY; });
+    std::set<std::string> images;
+    std::map<const std::string_view*, std::size_t> cards;
+    for (const PACKAGE* entry : carded) {
+        if (++cards[kind_of(entry->IMG_URL)] <= kMostCards) images.insert(entry->IMG_URL);
+    }
+    return images;
+}
+
+bool FBApp::wants_image(const std::set<std::string>& card_images, const std::string& name) {
+    return card_images.contains(name) && std::ranges::find(curTexture, name, &textureList::IMG_URL) == curTexture.end();
 }
 
 }  // namespace nw::inline Vyr

@@ -45,8 +45,11 @@ void follow(const AdList& entry, const std::vector<AdList>& list, const std::str
 
 void PromotionScreen::dress_screen() {
     img_eye = find("img_eye");
-    ScorllViewBigAd(static_cast<int>(FBApp::BigAdList.size()), scenes().template_named("Vyr/Prefabs/pref_BigAd"));
-    ScorllViewSmallAd(static_cast<int>(FBApp::SmallAdList.size()), scenes().template_named("Vyr/Prefabs/pref_SmallAd"));
+    const auto cards = [](const std::vector<AdList>& list) {
+        return static_cast<int>(std::min(list.size(), FBApp::kMostCards));
+    };
+    ScorllViewBigAd(cards(FBApp::BigAdList), scenes().template_named("Vyr/Prefabs/pref_BigAd"));
+    ScorllViewSmallAd(cards(FBApp::SmallAdList), scenes().template_named("Vyr/Prefabs/pref_SmallAd"));
     require(on_korean_device() ? "img_qox_en" : "img_qox").hide();
 }
 

@@ -145,8 +145,9 @@ void VyrUtil::LoadVyrDirectory(std::function<void()> then) {
 
 void VyrUtil::LoadVyrImageAll() {
     const auto catalogue = FBApp::curfeaturedJson.get();
+    const std::set<std::string> shown = FBApp::card_images();
     for (const PACKAGE& entry : catalogue->PACKAGE) {
-        if (entry.IMG_URL.empty()) continue;
+        if (!FBApp::wants_image(shown, entry.IMG_URL)) continue;
         attempt("Exception", [&] { FBApp::curTexture.push_back({entry.IMG_URL, LoadImageFile(entry.IMG_URL)}); });
     }
     log::warning("LoadVyrImageAll ");

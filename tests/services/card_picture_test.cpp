@@ -2,11 +2,14 @@
 
 #include "engine/core/workers.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/host.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/widget.hpp"
 #include "services/card_image.hpp"
 #include "services/fb_app.hpp"
+#include "services/vyr_util.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -77,12 +80,7 @@ TEST_F(CardPictures, APictureFarTooLargeOrUnreadableIsNamedAndCostsNothing) {
     EXPECT_TRUE(logged("The picture b_cut cannot be shown"));
 }
 
-TEST_F(CardPictures, AreDrawnOnTheirCardsOnceDecoded) {
-    FBApp::curfeaturedJson.set(FeaturedJson::parse(R"({"PACKAGE":[{"IMG_URL":"b_one.png"},{"IMG_URL":"s_one.png"}]})"));
-    for (const char* name : {"b_one", "s_one"}) {
-        FBApp::curTexture.push_back({std::string(name) + ".png", CardImage::decode(name, picture(600, 600))});
-    }
-    load(R"(
+const std::string kScreen = R"(
 Canvas:
   Canvas: {}
   children:
@@ -92,7 +90,14 @@ Canvas:
     img_qox: {}
     img_qox_en: {}
     btn_Start: {Button: {at: [0, -300], size: 10}}
-Screen: {Featured: {}})");
+Screen: {Featured: {}})";
+
+TEST_F(CardPictures, AreDrawnOnTheirCardsOnceDecoded) {
+    FBApp::curfeaturedJson.set(FeaturedJson::parse(R"({"PACKAGE":[{"IMG_URL":"b_one.png"},{"IMG_URL":"s_one.png"}]})"));
+    for (const char* name : {"b_one", "s_one"}) {
+        FBApp::curTexture.push_back({std::string(name) + ".png", CardImage::decode(name, picture(600, 600))});
+    }
+    load(kScreen);
     workers().wait_until_idle();
     frames(2);
     playtest().display().draw();
@@ -103,6 +108,34 @@ Screen: {Featured: {}})");
     };
     EXPECT_EQ(middle_of(object("ContentBig").child(0)), kGreen);
     EXPECT_EQ(middle_of(*object("ContentSmall").child(0).find_child("img_smallAd")), kGreen);
+}
+
+TEST_F(CardPictures, OfAThousandEntriesOnlyThoseOfTheFirstCardsAreLoadedAndEachOnce) {
+    FBApp::LOCAL_URL = (home() / "data").string();
+    FBApp::SCREEN_MODE = "Image_Portrait/";
+    create_directories(home() / "data/Vyr/Image_Portrait");
+    for (const char* name : {"b_late.png", "b_first.png", "s_one.png"}) {
+        replace_file(VyrUtil::image_file(name), picture(30, 30));
+    }
+    FeaturedJson catalogue;
+    catalogue.PACKAGE.push_back({.AOS_PACKAGE = config().package, .IMG_URL = "b_own.png"});  // never a card
+    for (int i = 0; i < 20; ++i) catalogue.PACKAGE.push_back({.PRIORITY = 3, .IMG_URL = "b_late.png"});
+    for (int i = 0; i < 1000; ++i) catalogue.PACKAGE.push_back({.PRIORITY = 1, .IMG_URL = "b_first.png"});
+    catalogue.PACKAGE.push_back({.PRIORITY = 9, .IMG_URL = "s_one.png"});
+    FBApp::curfeaturedJson.set(catalogue);
+
+    VyrUtil::LoadVyrImageAll();
+    std::vector<std::string> loaded;
+    for (const textureList& image : FBApp::curTexture) loaded.push_back(image.IMG_URL);
+    EXPECT_THAT(loaded, testing::ElementsAre("b_first.png", "s_one.png")) << "the late ones come after the limit";
+
+    load(kScreen);
+    const auto& cards = object("ContentBig").children();
+    ASSERT_EQ(cards.size(), FBApp::kMostCards);
+    for (const auto& card : cards)
+        EXPECT_EQ(card->get<ui::Image>()->texture.get(), FBApp::curTexture[0].texture->pixels.get());
+    EXPECT_EQ(object("ContentSmall").children().size(), 1U);
+    EXPECT_EQ(FBApp::BigAdList.size(), 1020U) << "the lists keep every entry";
 }
 
 }  // namespace

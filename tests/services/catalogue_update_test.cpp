@@ -3,7 +3,6 @@
 #include "engine/core/resources.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
-#include "engine/scene/scenes.hpp"
 #include "services/fb_app.hpp"
 #include "services/fb_storage.hpp"
 #include "services/online_test.hpp"
@@ -238,41 +237,6 @@ TEST_F(CatalogueUpdate, QuittingWhileImagesDownloadEndsThemAndLosesNothing) {
     restart();
     expect_whole_cache(1, kSeedEntries);
     expect_next_launch_to_update();
-}
-
-TEST_F(CatalogueUpdate, TwentyHangingPictureDownloadsHoldNeitherAFrameNorTheQuit) {
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    constexpr int kHanging = 20;
-    FeaturedJson next;
-    next.VERCODE = 2;
-    for (int i = 0; i < kHanging; ++i) {
-        next.PACKAGE.push_back({.IMG_URL = fmt::format("b_hanging_{}.png", i)});
-        publish("Image_Portrait/" + next.PACKAGE.back().IMG_URL, {picture(), 200, Manner::Stall});
-    }
-    publish_version(2);
-    publish(kList, {to_json(next)});
-    reconnect({});
-    load("Intro: {AudioSource: {}, IntroScene: {b_VideoStyle: false}}");
-
-    Seconds longest{0};
-    const Clock::time_point give_up = Clock::now() + std::chrono::seconds(60);
-    int most_stalling = 0;
-    while (scenes().current_name() != "00_SplashScene" && Clock::now() < give_up) {
-        const Clock::time_point start = Clock::now();
-        frames(1);
-        longest = std::max<Seconds>(longest, Clock::now() - start);
-        most_stalling = std::max(most_stalling, server.stalling());
-        // The frames keep to real time until every download hangs, so that the intro hands over while they do.
-        if (most_stalling < kHanging) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(most_stalling, kHanging) << "every download is under way at once";
-    EXPECT_LT(longest.count(), 3) << "no frame waits for them";
-    const Clock::time_point quitting = Clock::now();
-    restart();
-    EXPECT_LT(Seconds(Clock::now() - quitting).count(), 3);
-    std::cout << fmt::format("longest frame {:.1f} ms, quit and start again {:.1f} ms\n", longest.count() * 1000,
-                             Seconds(Clock::now() - quitting).count() * 1000);
 }
 
 TEST_F(CatalogueUpdate, AFirstRunThatCouldNotCopyIsRepeated) {

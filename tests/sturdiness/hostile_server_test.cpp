@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/render/image.hpp"
+#include "services/card_image.hpp"
 #include "services/catalogue.hpp"
 #include "sturdiness/installation.hpp"
 #include "support/https_server.hpp"
@@ -83,6 +84,68 @@ protected:
         return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
     }
 
+    /// How many times this launch has logged the text so far, in the log and the older file that it rotates into.
+    int times_logged_in_launch(const std::string& text) const {
+        int times = 0;
+        for (const fs::path& file : {home() / "nightward.1.log", home() / "nightward.log"}) {
+            const std::string written = exists(file) ? read_file(file) : "";
+            for (auto at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++times;
+        }
+        return times;
+    }
+
+    /// Until this launch has logged one of the texts so many times. False when the game ended or took too long.
+    bool run_until_logged_in_launch(Process& game, const std::vector<std::string>& texts, int times = 1) const {
+        const auto seen = [&] {
+            int found = 0;
+            for (const std::string& text : texts) found += times_logged_in_launch(text);
+            return found >= times;
+        };
+        const Clock::time_point give_up = Clock::now() + kPatience;
+        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
+    }
+
+    /// The peak memory of the first launch that finds the published catalogue and of the next, which loads it from the
+    /// cache. Each ends once its splash is up, the update has saved what it found, and so many card pictures are ready:
+    /// on the first launch the seed's eight and, when the update ended before the splash, `downloaded` more.
+    std::array<double, 2> peak_memory(int downloaded, int cached) {
+        std::array<double, 2> peaks{};
+        for (int launch = 0; launch < 2; ++launch) {
+            for (const char* file : {"nightward.log", "nightward.1.log"}) fs::remove(home() / file);
+            Process game = start();
+            EXPECT_TRUE(run_until_logged_in_launch(game, {"VERCODE Dif :0", "VERCODE Dif :-"})) << "saved";
+            EXPECT_TRUE(run_until_logged_in_launch(game, {"scene 00_SplashScene"}));
+            const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
+            const int pictures = launch == 1 ? cached : kSeedPictures + (loaded_downloads ? downloaded : 0);
+            const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", pictures);
+            EXPECT_TRUE(run_until_logged_in_launch(game, {all_ready})) << all_ready;
+            Process::Outcome outcome;
+            quit(game, &outcome);
+            peaks[launch] = outcome.peak_memory_mb;
+        }
+        return peaks;
+    }
+
+    /// The seed's catalogue, newer, with these entries before its own, written as a server may write it.
+    void publish_raw_catalogue(const std::string& entries) {
+        const int version = seed.VERCODE + 1;
+        std::string text = to_json(seed);
+        const std::string packages = "\"PACKAGE\":[";
+        text.insert(text.find(packages) + packages.size(), entries + ",");
+        const std::string old_version = fmt::format("\"VERCODE\":{}", seed.VERCODE);
+        text.replace(text.find(old_version), old_version.size(), fmt::format("\"VERCODE\":{}", version));
+        publish("VyrVerCode.json", {to_json(VerCodeJson{version, 0})});
+        EXPECT_LE(text.size(), kMostCatalogue) << "a download takes no more";
+        publish(fmt::format("Ver_Json_{}.json", version), {text});
+        catalogue_size = text.size();
+    }
+
+    static constexpr int kSeedPictures = 8;
+    static constexpr std::size_t kMostCatalogue = 1 << 20;
+    /// What a catalogue may hold beside the seed's entries.
+    std::size_t room_for_entries() const { return kMostCatalogue - to_json(seed).size() - 16; }
+    std::size_t catalogue_size = 0;
+
     /// How long the game takes to end when the system asks it to.
     static Seconds quit(Process& game, Process::Outcome* outcome = nullptr) {
         const Clock::time_point asked = Clock::now();
@@ -91,19 +154,6 @@ protected:
         EXPECT_EQ(ended.status, 0) << ended.output;
         if (outcome) *outcome = ended;
         return taken;
-    }
-
-    /// The peak memory of a launch that shows the splash for a while, after a launch that has filled the cache.
-    double peak_memory_with_cache() {
-        for (int launch = 0; launch < 2; ++launch) {
-            Process game = start();
-            EXPECT_TRUE(run_until_logged(game, launch == 0 ? "isDownLoadFinished" : "scene 00_SplashScene"));
-            std::this_thread::sleep_for(std::chrono::seconds(2));
-            Process::Outcome outcome;
-            quit(game, &outcome);
-            if (launch == 1) return outcome.peak_memory_mb;
-        }
-        return 0;
     }
 
     /// Until this launch has logged each of them.
@@ -150,6 +200,9 @@ TEST_F(HostileServer, TwentyHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
         pictures, {read_file(find_assets() / "Vyr/Image_Portrait/b_deepline.png"), 200, HttpsServer::Manner::Stall});
 
     Process game = start();
+    const Clock::time_point give_up = Clock::now() + kPatience;
+    ASSERT_TRUE(game.run_until([&] { return server.stalling() == kHanging || Clock::now() > give_up; }));
+    ASSERT_EQ(server.stalling(), kHanging) << "every picture is asked for at once";
     ASSERT_TRUE(run_until_logged(game, "scene 00_SplashScene")) << game.end_with(SIGKILL).output;
     EXPECT_EQ(server.stalling(), kHanging) << "the splash came while every picture hung";
     const double handover = logged_at("scene 00_SplashScene").value() - logged_at("Video Is Over").value();
@@ -160,20 +213,80 @@ TEST_F(HostileServer, TwentyHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
 }
 
 TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue) {
-    const double shipped = peak_memory_with_cache();
+    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
 
     start_afresh();
     const fs::path file = folder() / "huge.png";
-    Image(Image::kMaxSide, Image::kMaxSide, {90, 20, 20, 255}).save_png(file);
+    Image(CardImage::kMaxSide, CardImage::kMaxSide, {90, 20, 20, 255}).save_png(file);  // the largest a card takes
     std::vector<std::string> pictures;
     for (int i = 0; i < 16; ++i) pictures.push_back(fmt::format("b_huge_{}.png", i));
     publish_catalogue(pictures, {read_file(file)});
-    const double huge = peak_memory_with_cache();
+    // They come first, so the cards show twelve of them with the small four; each is decoded whole, one at a time.
+    const std::array<double, 2> huge = peak_memory(12, 12 + 4);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + 16);
 
-    EXPECT_LT(huge, shipped + 100);
-    std::cout << fmt::format("peak memory: {:.0f} MB with the shipped catalogue, {:.0f} MB with 16 of {}x{}\n", shipped,
-                             huge, Image::kMaxSide, Image::kMaxSide);
+    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(huge[launch], shipped[launch] + 60) << launch;
+    std::cout << fmt::format(
+        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with 16 "
+        "of {}x{}\n",
+        shipped[0], shipped[1], huge[0], huge[1], CardImage::kMaxSide, CardImage::kMaxSide);
+}
+
+/// 1 MiB is as large as a catalogue may be, and in it each of 36,000 entries names one picture that the cards already
+/// have. They cost what a dozen cards cost, on the launch that downloads them and on the next.
+TEST_F(HostileServer, ThousandsOfEntriesNamingOnePictureCostNoMoreMemoryThanTheShippedCatalogue) {
+    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
+
+    start_afresh();
+    const std::string entry = R"({"IMG_URL":"b_deepline.png"})";
+    std::string entries = entry;
+    while (entries.size() + entry.size() + 1 < room_for_entries()) entries += "," + entry;
+    publish_raw_catalogue(entries);
+    // They come first, so the next launch shows that picture on every big card, and needs the small cards' four more.
+    const std::array<double, 2> hostile = peak_memory(0, 1 + 4);
+
+    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(hostile[launch], shipped[launch] + 100) << launch;
+    std::cout << fmt::format(
+        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with "
+        "{} KiB of entries naming one picture\n",
+        shipped[0], shipped[1], hostile[0], hostile[1], catalogue_size >> 10);
+}
+
+/// New big cards filling 1 MiB, each with its own picture: only those that get a card are decoded. They are few
+/// enough for the first launch to have them all before its splash, most times, and so to build its cards of them.
+TEST_F(HostileServer, ACatalogueFullOfNewCardsCostsNoMoreMemoryThanTheShippedOne) {
+    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
+
+    start_afresh();
+    constexpr int kNewCards = 300;
+    Image picture(960, 540);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {static_cast<std::uint8_t>(x), 40, 90, 255};
+    }
+    const fs::path file = folder() / "card.png";
+    picture.save_png(file);
+    const std::string bytes = read_file(file);
+    std::string entries;
+    const auto entry = [](int i, std::size_t padding) {
+        return fmt::format(R"({{"NAME":"{}","IMG_URL":"b_new_{:04}.png"}},)", std::string(padding, 'x'), i);
+    };
+    // Each is named at such length that they fill the room that a catalogue has.
+    const std::size_t padding = room_for_entries() / kNewCards - entry(0, 0).size();
+    for (int i = 0; i < kNewCards; ++i) {
+        const std::string name = fmt::format("b_new_{:04}.png", i);
+        entries += entry(i, padding);
+        publish("Image_Portrait/" + name, {bytes});
+    }
+    entries.pop_back();
+    publish_raw_catalogue(entries);
+    // The dozen new pictures that come first, and the small cards' four.
+    const std::array<double, 2> hostile = peak_memory(12, 12 + 4);
+
+    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(hostile[launch], shipped[launch] + 100) << launch;
+    std::cout << fmt::format(
+        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with "
+        "{} new cards in {} KiB\n",
+        shipped[0], shipped[1], hostile[0], hostile[1], kNewCards, catalogue_size >> 10);
 }
 
 TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
@@ -185,10 +298,11 @@ TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
     for (int row = 0; row < 20'000; ++row) rows += R"(,{"nickname":"x"})";
     server.serve("/sendmyscore", {R"({"myranking":"1","ranklist":[)" + rows + "]}"});
 
-    for (int launch = 0; launch < 2; ++launch) {  // the second is signed in, and posts a score
+    for (int launch = 0; launch < 2; ++launch) {  // the second is signed in, and posts a score and asks its rank
         Process game = start();
-        ASSERT_TRUE(run_until_logged(game, "scene 00_SplashScene")) << game.end_with(SIGKILL).output;
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const auto answers = launch == 0 ? std::vector<std::string>{"request status code: 503"}
+                                         : std::vector<std::string>{"... and 19901 more", "my ranking: xxxxxxxx"};
+        ASSERT_TRUE(run_until_all_logged(game, answers)) << game.end_with(SIGKILL).output;
         quit(game);
     }
 

@@ -66,10 +66,10 @@ public:
 
     /// Builds the two card lists, unless either has an entry already.
     static void CallAdList();
-    /// The cards made of each list, at most. The splash shows one big card and four small ones at a time: this is
-    /// three columns of small cards to scroll through and as many big ones, more than the publisher lists, and it keeps
-    /// a catalogue that names thousands from costing a picture and a card for each.
-    static constexpr std::size_t kMostCards = 12;
+    /// The cards made of each list, at most. The splash shows one big card and four small ones at a time: this is two
+    /// columns of small cards to scroll through and as many big ones, and it keeps a catalogue that names thousands
+    /// from costing a picture and a card for each.
+    static constexpr std::size_t kMostCards = 8;
     /// The image names that the cards of the current catalogue will show, which are the only ones worth loading.
     static std::set<std::string> card_images();
     /// Whether to load this picture now: a card will show it, and it is not loaded yet.

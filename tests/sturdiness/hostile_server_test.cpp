@@ -7,6 +7,7 @@
 #include "engine/render/image.hpp"
 #include "services/card_image.hpp"
 #include "services/catalogue.hpp"
+#include "services/fb_app.hpp"
 #include "sturdiness/installation.hpp"
 #include "support/https_server.hpp"
 
@@ -141,6 +142,7 @@ protected:
     }
 
     static constexpr int kSeedPictures = 8;
+    static constexpr int kCards = static_cast<int>(FBApp::kMostCards);  ///< Of each kind, at most.
     static constexpr std::size_t kMostCatalogue = 1 << 20;
     /// What a catalogue may hold beside the seed's entries.
     std::size_t room_for_entries() const { return kMostCatalogue - to_json(seed).size() - 16; }
@@ -221,8 +223,9 @@ TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue
     std::vector<std::string> pictures;
     for (int i = 0; i < 16; ++i) pictures.push_back(fmt::format("b_huge_{}.png", i));
     publish_catalogue(pictures, {read_file(file)});
-    // They come first, so the cards show twelve of them with the small four; each is decoded whole, one at a time.
-    const std::array<double, 2> huge = peak_memory(12, 12 + 4);
+    // They come first, so the big cards show as many of them as there are cards, with the small four; each is decoded
+    // whole, one at a time.
+    const std::array<double, 2> huge = peak_memory(kCards, kCards + 4);
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + 16);
 
     for (int launch = 0; launch < 2; ++launch) EXPECT_LT(huge[launch], shipped[launch] + 60) << launch;
@@ -233,7 +236,7 @@ TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue
 }
 
 /// 1 MiB is as large as a catalogue may be, and in it each of 36,000 entries names one picture that the cards already
-/// have. They cost what a dozen cards cost, on the launch that downloads them and on the next.
+/// have. They cost what a few cards cost, on the launch that downloads them and on the next.
 TEST_F(HostileServer, ThousandsOfEntriesNamingOnePictureCostNoMoreMemoryThanTheShippedCatalogue) {
     const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
 
@@ -279,8 +282,8 @@ TEST_F(HostileServer, ACatalogueFullOfNewCardsCostsNoMoreMemoryThanTheShippedOne
     }
     entries.pop_back();
     publish_raw_catalogue(entries);
-    // The dozen new pictures that come first, and the small cards' four.
-    const std::array<double, 2> hostile = peak_memory(12, 12 + 4);
+    // The new pictures that come first, one for each big card, and the small cards' four.
+    const std::array<double, 2> hostile = peak_memory(kCards, kCards + 4);
 
     for (int launch = 0; launch < 2; ++launch) EXPECT_LT(hostile[launch], shipped[launch] + 100) << launch;
     std::cout << fmt::format(

@@ -192,8 +192,20 @@ Image Image::shrunk_to(int small_width, int small_height) const {
     return small;
 }
 
-Image Image::fitted_to(int fitted_width, int fitted_height) const {
-    Image image = cropped_to_shape(fitted_width, fitted_height);
+Image Image::fitted_to(int fitted_width, int fitted_height) && {
+    Image image = std::move(*this);
+    const std::int64_t wide = std::int64_t{image.width} * fitted_height,
+                       tall = std::int64_t{image.height} * fitted_width;
+    if (wide < tall) {
+        // A band of whole rows: moved up in place.
+        const int rows = std::max(static_cast<int>(wide / fitted_width), 1), top = (image.height - rows) / 2;
+        const auto row = static_cast<std::ptrdiff_t>(image.width);
+        std::copy(image.pixels.begin() + top * row, image.pixels.begin() + (top + rows) * row, image.pixels.begin());
+        image.pixels.resize(static_cast<std::size_t>(rows * row));
+        image.height = rows;
+    } else if (wide > tall) {
+        image = image.cropped_to_shape(fitted_width, fitted_height);
+    }
     // Halving is quicker than the general shrinking, and leaves it less to do.
     while (image.width >= 2 * fitted_width && image.height >= 2 * fitted_height) image = image.halved();
     if (image.width <= fitted_width && image.height <= fitted_height) return image;

@@ -53,8 +53,8 @@ struct Image {
     /// Made `width` x `height`, each pixel the mean of the block of pixels that it covers. For making smaller only.
     Image shrunk_to(int width, int height) const;
     /// The middle part with that shape, no larger than `width` x `height`: all that a picture of that size covered
-    /// with this one can show.
-    Image fitted_to(int width, int height) const;
+    /// with this one can show. It is made from this one's pixels, so a large picture is not held twice.
+    Image fitted_to(int width, int height) &&;
 };
 
 }  // namespace nw

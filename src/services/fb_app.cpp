@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <set>
 
 #include "engine/core/type_name.hpp"
 #include "engine/core/workers.hpp"
@@ -79,15 +80,24 @@ void save_catalogue() {
     FBApp::isDownLoadFinished = true;
 }
 
+/// The pictures that the cards of the downloaded catalogue will show and that the current one has not given a card.
+/// The rest are not fetched: each download allocates on the heap that the frames share, and thousands of them at once
+/// would hold the frames up for seconds, for pictures that no card shows. An entry that gets a card later is fetched
+/// then, since it had none before.
 std::vector<std::string> new_image_names(NameTally& known_names) {
     const auto current = FBApp::curfeaturedJson.get();
     const auto downloaded = FBApp::downfeaturedJson.get();
     std::vector<std::string> names;
     if (!downloaded) return names;
+    const std::set<std::string> shown = FBApp::card_images(*downloaded);
+    const std::set<std::string> had_cards = FBApp::card_images(*current);
     for (const PACKAGE& entry : downloaded->PACKAGE) {
-        const bool known = std::ranges::count(current->PACKAGE, entry.IMG_URL, &PACKAGE::IMG_URL) > 0;
-        if (known) known_names.add(entry.IMG_URL);
-        if (!known && !entry.IMG_URL.empty()) names.push_back(entry.IMG_URL);
+        if (!shown.contains(entry.IMG_URL) || std::ranges::count(names, entry.IMG_URL) > 0) continue;
+        if (had_cards.contains(entry.IMG_URL)) {
+            known_names.add(entry.IMG_URL);
+        } else {
+            names.push_back(entry.IMG_URL);
+        }
     }
     return names;
 }

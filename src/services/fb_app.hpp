@@ -72,6 +72,8 @@ public:
     static constexpr std::size_t kMostCards = 8;
     /// The image names that the cards of the current catalogue will show, which are the only ones worth loading.
     static std::set<std::string> card_images();
+    /// The same for any catalogue: those of a downloaded one are the only pictures worth fetching.
+    static std::set<std::string> card_images(const FeaturedJson& catalogue);
     /// Whether to load this picture now: a card will show it, and it is not loaded yet.
     static bool wants_image(const std::set<std::string>& card_images, const std::string& name);
 

@@ -49,12 +49,13 @@ void FBApp::CallAdList() {
     std::ranges::stable_sort(SmallAdList, {}, &AdList::PRIORITY);
 }
 
-std::set<std::string> FBApp::card_images() {
+std::set<std::string> FBApp::card_images() { return card_images(*curfeaturedJson.get()); }
+
+std::set<std::string> FBApp::card_images(const FeaturedJson& catalogue) {
     // In the lists' own order: this app's first entry left out, the rest by priority and then as listed.
-    const auto catalogue = curfeaturedJson.get();
-    const auto own = std::ranges::find(catalogue->PACKAGE, config().package, &PACKAGE::AOS_PACKAGE);
+    const auto own = std::ranges::find(catalogue.PACKAGE, config().package, &PACKAGE::AOS_PACKAGE);
     std::vector<const PACKAGE*> carded;
-    for (auto entry = catalogue->PACKAGE.begin(); entry != catalogue->PACKAGE.end(); ++entry) {
+    for (auto entry = catalogue.PACKAGE.begin(); entry != catalogue.PACKAGE.end(); ++entry) {
         if (entry != own && kind_of(entry->IMG_URL)) carded.push_back(&*entry);
     }
     std::ranges::stable_sort(carded, {}, [](const PACKAGE* entry) { return entry->PRIORITY; });

@@ -298,6 +298,44 @@ TEST_F(CatalogueUpdate, ACacheThatAnEarlierVersionWroteStillLoadsAndShrinksToWha
     EXPECT_TRUE(logged("5000 catalogue entries without an IMG_URL left out"));
 }
 
+/// Only pictures that a card will show are fetched, however many entries there are; one that gets a card in a later
+/// edition is fetched then, and those already cached are not asked for again.
+TEST_F(CatalogueUpdate, AnUpdateFetchesOnlyThePicturesItsCardsShow) {
+    FeaturedJson next;
+    for (int i = 0; i < 10; ++i) {
+        next.PACKAGE.push_back({.IMG_URL = fmt::format("b_{}.png", i)});
+        publish("Image_Portrait/" + next.PACKAGE.back().IMG_URL, {picture()});
+    }
+    const auto pictures_fetched = [&] {
+        std::vector<std::string> pictures;
+        for (const std::string& object : fetched()) {
+            if (object.starts_with("Image_Portrait/")) pictures.push_back(object.substr(15));
+        }
+        std::ranges::sort(pictures);
+        return pictures;
+    };
+    const std::vector<std::string> first_eight{"b_0.png", "b_1.png", "b_2.png", "b_3.png",
+                                               "b_4.png", "b_5.png", "b_6.png", "b_7.png"};
+
+    next.VERCODE = 2;
+    publish_version(2);
+    publish(kList, {to_json(next)});
+    launch();
+    EXPECT_EQ(pictures_fetched(), first_eight);
+    EXPECT_EQ(saved().VERCODE, 2) << "the pictures without a card are not waited for";
+    EXPECT_FALSE(fs::exists(cache() / "Image_Portrait/b_9.png"));
+
+    next.VERCODE = 3;
+    next.PACKAGE[9].PRIORITY = -1;  // now first, and b_7 loses its card
+    publish_version(3);
+    publish("Ver_Json_3.json", {to_json(next)});
+    launch();
+    EXPECT_EQ(pictures_fetched(), std::vector<std::string>{"b_9.png"});
+    EXPECT_EQ(saved().VERCODE, 3);
+    EXPECT_TRUE(fs::exists(cache() / "Image_Portrait/b_9.png"));
+    EXPECT_NE(std::ranges::find(FBApp::curTexture, "b_9.png", &textureList::IMG_URL), FBApp::curTexture.end());
+}
+
 TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
     FeaturedJson next;
     next.VERCODE = 2;
@@ -309,9 +347,10 @@ TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
     publish_version(2);
     publish(kList, {to_json(next)});
     launch();
-    EXPECT_TRUE(logged(log::Level::Info, "Catalogue 2: 8 new pictures, 4 fetched (b_"));
-    EXPECT_TRUE(logged(", ...), 4 failed (b_"));
-    EXPECT_TRUE(logged(", ...), 1 already cached (b_paperfox.png); the first failure: https://"));
+    // Eight big cards: the last entry gets none, so its picture is not asked for.
+    EXPECT_TRUE(logged(log::Level::Info, "Catalogue 2: 7 new pictures, 4 fetched (b_"));
+    EXPECT_TRUE(logged(", ...), 3 failed (b_"));
+    EXPECT_TRUE(logged("), 1 already cached (b_paperfox.png); the first failure: https://"));
     EXPECT_TRUE(logged("pac.IMG_URL :b_2.png")) << "the first few are logged step by step";
     EXPECT_FALSE(logged("pac.IMG_URL :b_3.png"));
     EXPECT_FALSE(logged("File downloaded. error : b_7.png"));

@@ -141,6 +141,29 @@ protected:
         catalogue_size = text.size();
     }
 
+    /// So many new big cards, each with its own 960x540 picture, named at such length that they fill the room that a
+    /// catalogue has.
+    void publish_new_cards(int count) {
+        Image picture(960, 540);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {static_cast<std::uint8_t>(x), 40, 90, 255};
+        }
+        const fs::path file = folder() / "card.png";
+        picture.save_png(file);
+        const std::string bytes = read_file(file);
+        std::string entries;
+        const auto entry = [](int i, std::size_t padding) {
+            return fmt::format(R"({{"NAME":"{}","IMG_URL":"b_new_{:04}.png"}},)", std::string(padding, 'x'), i);
+        };
+        const std::size_t padding = room_for_entries() / count - entry(0, 0).size();
+        for (int i = 0; i < count; ++i) {
+            entries += entry(i, padding);
+            publish(fmt::format("Image_Portrait/b_new_{:04}.png", i), {bytes});
+        }
+        entries.pop_back();
+        publish_raw_catalogue(entries);
+    }
+
     static constexpr int kSeedPictures = 8;
     static constexpr int kCards = static_cast<int>(FBApp::kMostCards);  ///< Of each kind, at most.
     static constexpr std::size_t kMostCatalogue = 1 << 20;
@@ -194,10 +217,14 @@ protected:
     HttpsServer server{folder() / "server.pem", std::chrono::seconds(90)};
 };
 
-TEST_F(HostileServer, TwentyHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
-    constexpr int kHanging = 20;
+/// As many as there are cards of both kinds, which is as many as an update asks for.
+TEST_F(HostileServer, SixteenHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
+    constexpr int kHanging = 2 * kCards;
     std::vector<std::string> pictures;
-    for (int i = 0; i < kHanging; ++i) pictures.push_back(fmt::format("b_hanging_{}.png", i));
+    for (int i = 0; i < kCards; ++i) {
+        pictures.push_back(fmt::format("b_hanging_{}.png", i));
+        pictures.push_back(fmt::format("s_hanging_{}.png", i));
+    }
     publish_catalogue(
         pictures, {read_file(find_assets() / "Vyr/Image_Portrait/b_deepline.png"), 200, HttpsServer::Manner::Stall});
 
@@ -226,7 +253,8 @@ TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue
     // They come first, so the big cards show as many of them as there are cards, with the small four; each is decoded
     // whole, one at a time.
     const std::array<double, 2> huge = peak_memory(kCards, kCards + 4);
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + 16);
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards)
+        << "only the pictures that get a card are fetched";
 
     for (int launch = 0; launch < 2; ++launch) EXPECT_LT(huge[launch], shipped[launch] + 60) << launch;
     std::cout << fmt::format(
@@ -255,33 +283,14 @@ TEST_F(HostileServer, ThousandsOfEntriesNamingOnePictureCostNoMoreMemoryThanTheS
         shipped[0], shipped[1], hostile[0], hostile[1], catalogue_size >> 10);
 }
 
-/// New big cards filling 1 MiB, each with its own picture: only those that get a card are decoded. They are few
-/// enough for the first launch to have them all before its splash, most times, and so to build its cards of them.
+/// New big cards filling 1 MiB, each with its own picture: only those that get a card are fetched and decoded. They are
+/// few enough for the first launch to have them all before its splash, most times, and so to build its cards of them.
 TEST_F(HostileServer, ACatalogueFullOfNewCardsCostsNoMoreMemoryThanTheShippedOne) {
     const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
 
     start_afresh();
     constexpr int kNewCards = 300;
-    Image picture(960, 540);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {static_cast<std::uint8_t>(x), 40, 90, 255};
-    }
-    const fs::path file = folder() / "card.png";
-    picture.save_png(file);
-    const std::string bytes = read_file(file);
-    std::string entries;
-    const auto entry = [](int i, std::size_t padding) {
-        return fmt::format(R"({{"NAME":"{}","IMG_URL":"b_new_{:04}.png"}},)", std::string(padding, 'x'), i);
-    };
-    // Each is named at such length that they fill the room that a catalogue has.
-    const std::size_t padding = room_for_entries() / kNewCards - entry(0, 0).size();
-    for (int i = 0; i < kNewCards; ++i) {
-        const std::string name = fmt::format("b_new_{:04}.png", i);
-        entries += entry(i, padding);
-        publish("Image_Portrait/" + name, {bytes});
-    }
-    entries.pop_back();
-    publish_raw_catalogue(entries);
+    publish_new_cards(kNewCards);
     // The new pictures that come first, one for each big card, and the small cards' four.
     const std::array<double, 2> hostile = peak_memory(kCards, kCards + 4);
 
@@ -373,14 +382,41 @@ TEST_F(HostileServer, AThousandPicturesOfWhichHalfAreMissingAreSummedUpAndKeepTh
     publish_catalogue(pictures, {read_file(file)});
     for (int i = 0; i < kPictures; i += 2) publish("Image_Portrait/" + pictures[i], {"gone", 404});
 
-    two_launches({"Catalogue 2: 1000 new pictures, 500 fetched (b_many_"});
+    // Only the first eight get cards and are asked for; half of them are missing, so the next launch asks again.
+    two_launches({"Catalogue 2: 8 new pictures, 4 fetched (b_many_"});
     const std::string written = log();
     EXPECT_EQ(times_logged("scene 00_StartScene"), 2) << "the start of both launches is still there";
-    EXPECT_EQ(times_logged(", 500 failed (b_many_"), 2);
+    EXPECT_EQ(times_logged(", 4 failed (b_many_"), 2);
     EXPECT_LT(times_logged("b_many_"), 60);
     EXPECT_LT(written.size(), 256U << 10);
     std::cout << fmt::format("two launches: {} bytes of log, {} mentions of the pictures\n", written.size(),
                              times_logged("b_many_"));
+}
+
+/// 4,000 new cards in 1 MiB: only the pictures of the cards that will be made are asked for, so the downloads end
+/// before the splash as they do for the shipped catalogue, and thousands of them never crowd the frames.
+TEST_F(HostileServer, FourThousandNewCardsAskOnlyForThePicturesTheirCardsShow) {
+    constexpr int kNewCards = 4000;
+    publish_new_cards(kNewCards);
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
+        Process game = start();
+        const std::string update = launch == 0 ? fmt::format("Catalogue {}: ", seed.VERCODE + 1) : "VERCODE Dif :0";
+        ASSERT_TRUE(run_until_all_logged(game, {update, "scene 00_SplashScene"})) << game.end_with(SIGKILL).output;
+        if (launch == 0) {
+            EXPECT_THAT(log(), HasSubstr(fmt::format("{}{} new pictures, {} fetched", update, kCards, kCards)));
+        }
+        // As in the shipped catalogue's first launch, the new cards show when the update ended before the splash.
+        const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
+        const int decoded = launch == 1 ? kCards + 4 : kSeedPictures + (loaded_downloads ? kCards : 0);
+        const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", decoded);
+        EXPECT_TRUE(run_until_logged_in_launch(game, {all_ready})) << all_ready;
+        quit(game);
+        int pictures = 0;
+        for (const auto& request : server.take_requests()) pictures += request.path.starts_with(kRoot + "Image_");
+        EXPECT_EQ(pictures, launch == 0 ? kCards : 0);
+    }
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards);
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ using testing::Not;
 
 const std::string kRoot = "/Vyr/VyrReal/";
 constexpr auto kPatience = std::chrono::seconds(60);
+/// How much more than the shipped catalogue sixteen of the largest pictures may cost. The address checker keeps freed
+/// blocks in its quarantine, so there every picture decoded and let go still counts for a while.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kHugePicturesAllowance = 150;
+#else
+constexpr double kHugePicturesAllowance = 60;
+#endif
 
 /// The game against a bucket and a ranking host that wish it harm: downloads that hang, pictures far too large,
 /// answers that would write lines of their own into the log. The server listens on loopback only and stops by itself.
@@ -256,7 +263,8 @@ TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards)
         << "only the pictures that get a card are fetched";
 
-    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(huge[launch], shipped[launch] + 60) << launch;
+    for (int launch = 0; launch < 2; ++launch)
+        EXPECT_LT(huge[launch], shipped[launch] + kHugePicturesAllowance) << launch;
     std::cout << fmt::format(
         "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with 16 "
         "of {}x{}\n",

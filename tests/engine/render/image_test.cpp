@@ -72,6 +72,10 @@ TEST(FittedPictures, KeepTheMiddleInTheWantedShapeAndShrinkToTheMeanOfWhatTheyCo
 }
 
 TEST(ImageDecoding, APictureTooLargeForTheMemoryLeftIsNoBrokenPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checker's own allocator ends the process when memory runs out, before the decoder can answer.
+    GTEST_SKIP() << "the address checker does not let an allocation fail";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto file = std::filesystem::temp_directory_path() / "nightward-large-picture.png";
     constexpr int kSide = 2600;  // 27 MB of pixels

@@ -1,6 +1,7 @@
 #include "services/promotion_screen.hpp"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "engine/core/fault.hpp"
 #include "engine/core/schema.hpp"
@@ -34,7 +35,7 @@ void log_ranking(const std::optional<Answer>& answer, const std::string& error) 
         if constexpr (requires { answer->myranking; }) log::debug("my ranking: {}", log::outside(answer->myranking));
         if constexpr (requires { answer->ranklist; }) {
             const auto& rows = answer->ranklist;
-            for (const RANKINGLIST& row : rows | std::views::take(kRowsLogged)) {
+            for (const RANKINGLIST& row : std::span(rows).first(std::min(rows.size(), kRowsLogged))) {
                 log::debug("{} ({}): {} {} {}", log::outside(row.nickname), log::outside(row.nation), row.score1,
                            row.score2, row.score3);
             }

@@ -60,7 +60,7 @@ frames 2
     const auto seen = [&](Vec3 offset) {
         const Vec3 point = Camera::main()->world_to_screen(door + offset);
         EXPECT_GT(point.z, 0);
-        EXPECT_TRUE(Rect(2, 2, picture.width - 4, picture.height - 4).contains(Vec2(point)))
+        EXPECT_TRUE((Rect{2, 2, picture.width - 4.0F, picture.height - 4.0F}).contains(Vec2(point)))
             << point.x << ", " << point.y;
         return patch_at(picture, point);
     };

@@ -21,6 +21,7 @@ using testing::IsEmpty;
 
 std::vector<std::string> names_of(const std::vector<Ref<Object>>& objects) {
     std::vector<std::string> names;
+    names.reserve(objects.size());
     for (const Ref<Object>& each : objects) names.push_back(each->path());
     return names;
 }

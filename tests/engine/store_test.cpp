@@ -93,7 +93,7 @@ TEST_F(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(Settings, AnEmptyFileIsResetOnceAndANewOneIsNot) {
-    std::ofstream(home() / "empty.db");
+    std::ofstream(home() / "empty.db").close();
     EXPECT_TRUE(Store(home() / "empty.db").was_reset());
     EXPECT_TRUE(logged(log::Level::Notice, "empty.db holds no settings, and the game starts with its defaults"));
     EXPECT_FALSE(Store(home() / "empty.db").was_reset());

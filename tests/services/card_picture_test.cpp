@@ -126,6 +126,7 @@ TEST_F(CardPictures, OfAThousandEntriesOnlyThoseOfTheFirstCardsAreLoadedAndEachO
 
     VyrUtil::LoadVyrImageAll();
     std::vector<std::string> loaded;
+    loaded.reserve(FBApp::curTexture.size());
     for (const textureList& image : FBApp::curTexture) loaded.push_back(image.IMG_URL);
     EXPECT_THAT(loaded, testing::ElementsAre("b_first.png", "s_one.png")) << "the late ones come after the limit";
 

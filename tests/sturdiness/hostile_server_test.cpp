@@ -255,6 +255,7 @@ TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue
     const fs::path file = folder() / "huge.png";
     Image(CardImage::kMaxSide, CardImage::kMaxSide, {90, 20, 20, 255}).save_png(file);  // the largest a card takes
     std::vector<std::string> pictures;
+    pictures.reserve(16);
     for (int i = 0; i < 16; ++i) pictures.push_back(fmt::format("b_huge_{}.png", i));
     publish_catalogue(pictures, {read_file(file)});
     // They come first, so the big cards show as many of them as there are cards, with the small four; each is decoded

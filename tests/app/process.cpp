@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/patience.hpp"
+
 namespace nw {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 180s;
+constexpr auto kPatience = patience(180s);
 constexpr auto kPollTime = 10ms;
 constexpr auto kTimeToLeave = 5s;
 constexpr int kNotFound = 127;

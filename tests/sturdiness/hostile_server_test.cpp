@@ -10,6 +10,7 @@
 #include "services/fb_app.hpp"
 #include "sturdiness/installation.hpp"
 #include "support/https_server.hpp"
+#include "support/patience.hpp"
 
 namespace nw {
 namespace {
@@ -21,7 +22,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 const std::string kRoot = "/Vyr/VyrReal/";
-constexpr auto kPatience = std::chrono::seconds(60);
+constexpr auto kPatience = patience(std::chrono::seconds(60));
 /// How much more than the shipped catalogue sixteen of the largest pictures may cost. The address checker keeps freed
 /// blocks in its quarantine, so there every picture decoded and let go still counts for a while.
 #if defined(__SANITIZE_ADDRESS__)
@@ -221,7 +222,7 @@ protected:
     }
 
     const FeaturedJson seed = FeaturedJson::parse(read_file(find_assets() / "Vyr/Ver_Json.json"));
-    HttpsServer server{folder() / "server.pem", std::chrono::seconds(90)};
+    HttpsServer server{folder() / "server.pem", patience(std::chrono::seconds(90))};
 };
 
 /// As many as there are cards of both kinds, which is as many as an update asks for.

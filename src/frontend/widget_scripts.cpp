@@ -6,6 +6,7 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/label.hpp"
 #include "frontend/stored_values.hpp"
+#include "interaction/view_flags.hpp"
 
 namespace nw {
 
@@ -21,6 +22,22 @@ void ControlWording::choose() const {
     const bool by_touch = input().pressed_by_finger().value_or(device().kind() != platform::Kind::Desktop);
     if (keys->active() == by_touch) keys->set_active(!by_touch);
     if (touch->active() != by_touch) touch->set_active(by_touch);
+}
+
+void ClearOfViews::describe(Schema<ClearOfViews>& schema) { schema.add(MEMBERS(anchor, at)); }
+
+void ClearOfViews::on_create() {
+    widget_ = sibling<ui::Widget>();
+    home_anchor_ = widget_->anchor;
+    home_at_ = widget_->at;
+}
+
+void ClearOfViews::follow() {
+    const bool view_open = ViewFlags::hands_are_busy() || ViewFlags::UsingShowItem;
+    if (view_open == aside_) return;
+    aside_ = view_open;
+    widget_->anchor = aside_ ? anchor : home_anchor_;
+    widget_->at = aside_ ? at : home_at_;
 }
 
 void BrightnessMarks::describe(Schema<BrightnessMarks>& schema) { schema.add(MEMBERS(marks)); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/ui/pointer.hpp"
+#include "engine/ui/widget.hpp"
 
 namespace nw {
 
@@ -50,6 +51,29 @@ private:
     void on_update() override { choose(); }
 
     void choose() const;
+};
+
+/// Hangs its widget at `anchor` and `at` while one of the interaction ray's views is open (a close-up, a note, a
+/// thing examined, a monitor or a hiding place), so that a line that was up before lies clear of what the view shows,
+/// and puts it back where the scene has it when the view closes.
+class ClearOfViews : public Component {
+public:
+    ui::Anchor anchor{{0.5F, 0}};
+    Vec2 at{0};
+
+    static void describe(Schema<ClearOfViews>& schema);
+
+private:
+    void on_create() override;
+    void on_enable() override { follow(); }
+    void on_late_update() override { follow(); }
+
+    void follow();
+
+    Ref<ui::Widget> widget_;
+    ui::Anchor home_anchor_;
+    Vec2 home_at_{0};
+    bool aside_ = false;
 };
 
 /// Marks the stored brightness among a row of choices whenever the row is shown, so that a notice opens with the

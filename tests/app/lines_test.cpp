@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/model_instance.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/pointer.hpp"
 #include "engine/ui/rects.hpp"
 #include "engine/ui/widget.hpp"
 #include "ingame/touch_look.hpp"
+#include "kits/horror/ui_fade.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -30,6 +33,8 @@ std::vector<std::string> names_of(const std::vector<Ref<Object>>& objects) {
 constexpr const char* kLines[] = {
     "NoticeText", "LockedText",     "t_door",      "t_camera",  "c_flashlight", "c_battery", "MoveHint", "DoorHint",
     "AgainHint",  "FlashlightHint", "BatteryHint", "PaperHint", "LockerHint",   "KeyHint",   "RunHint",  "ExitHint"};
+// And the one that stands high, after a continue.
+constexpr const char* kHighNotice = "Rester_Notice";
 constexpr const char* kControls[] = {
     "DynamicJoystick", "UI_Hand",    "UI_Magnifier",  "RunVButton", "Btn_Flashlight", "Btn_Reload", "BatteryCounter",
     "t_flashlight",    "Btn_Camera", "BtnCameraZoom", "Skip"};
@@ -48,9 +53,41 @@ bool seen(const Object& widget) {
 
 class Lines : public GameTest {
 protected:
+    /// Puts up every line of the scene, hint or notice, each with something to say, as if all had fired at once.
+    void put_up_every_line() {
+        play("set NoticeText:Label.text \"Something is written on the wall behind the door.\"");
+        play("set LockedText:Label.text \"Locked. The key must be somewhere near.\"");
+        for (const char* name : kLines) {
+            if (const Ref<Object> line = find(name)) line->show();
+        }
+        object(kHighNotice).show();
+        for (const char* name : kLines) {
+            if (const Ref<Object> line = find(name); line && line->get<Grel_UIFade>())
+                line->get<Grel_UIFade>()->FadeIn();
+        }
+        play("wait 1");
+        ui::lay_out();
+    }
+
+    /// The lines, hints and notices, painted over the widget.
+    std::vector<std::string> lines_over(const ui::Widget& widget) {
+        std::vector<std::string> names;
+        for (const Ref<Object>& each : ui::drawn_over(widget)) {
+            for (Ref<Object> above = each; above; above = above->parent()) {
+                if (above->name() == kHighNotice || std::ranges::find(kLines, above->name()) != std::end(kLines)) {
+                    names.push_back(each->path());
+                    break;
+                }
+            }
+        }
+        return names;
+    }
+
     /// The shown lines and controls whose widgets take in the point, give or take the size of a small thing.
-    std::vector<std::string> covering(Vec2 point) {
-        const Rect thing = ui::centred(point, Vec2(24));
+    std::vector<std::string> covering(Vec2 point) { return covering(ui::centred(point, Vec2(24))); }
+
+    /// The same for a rectangle on the screen.
+    std::vector<std::string> covering(const Rect& thing) {
         std::vector<std::string> names;
         const auto cover = [&](const char* name) {
             const Ref<Object> each = find(name);
@@ -89,6 +126,77 @@ TEST_F(Lines, ANoticeIsReadWholeAboveThePadOrPaperThatItExplains) {
         EXPECT_THAT(notice.text, testing::Not(IsEmpty()));
         ui::lay_out();
         EXPECT_THAT(names_of(ui::drawn_over(notice)), IsEmpty());
+    }
+}
+
+// What a page, a thing examined or a monitor shows is read under no line: a hint or notice that is up meanwhile,
+// or comes up, lies elsewhere. In the longest languages and in Arabic, whose lines are taller.
+TEST_F(Lines, NoLineLiesOverTheTextOfAnOpenPaperCloseUpOrMonitor) {
+    struct Case {
+        const char* language;
+        const char* way;   // to the view, open
+        const char* text;  // the widget of what it says
+    };
+    constexpr const char* kLetter =
+        "scene 02_00_Tutorial \n wait 10.5 \n place Player -0.5,0,11.25 \n frames 2 \n"
+        "call TutorialManager:TutorialManager.Btn_Tutorail_Effect05 \n look Letter \n key R \n wait 1";
+    const Case cases[] = {
+        {"0", kLetter, "CloseUpText"},
+        {"11", kLetter, "CloseUpText"},
+        {"10", kLetter, "CloseUpText"},
+        {"15", kLetter, "CloseUpText"},
+        {"11",
+         "scene 03_Hospital \n wait 10.5 \n hide Girl \n place Player 43.6,3.6,46.5 \n frames 30 \n"
+         "walk DirectorsNotes \n use DirectorsNotes \n wait 1.2 \n expect shown NoticeText",
+         "CloseUpText"},
+        {"10",
+         "scene 03_Hospital \n wait 10.5 \n hide Girl \n place Player 11.3,3.6,45.6 \n frames 30 \n walk Teddy \n"
+         "use Teddy \n wait 1.5",
+         "itemName"},
+        {"15",
+         "scene 03_Hospital \n wait 10.5 \n hide Girl \n place Player 12,0,4.2 \n frames 30 \n walk Monitor \n"
+         "use Monitor \n wait 1 \n expect shown ReceptionCamera",
+         "ReceptionCamera/Screen/Marks/Clock"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in language {}", each.text, each.language));
+        restart();
+        play(fmt::format("store Wyn_CK_Lang {} \n {}", each.language, each.way));
+        put_up_every_line();
+        play("expect fits");
+        ASSERT_TRUE(seen(object(each.text)));
+        EXPECT_THAT(lines_over(*object(each.text).get<ui::Widget>()), IsEmpty());
+    }
+}
+
+// The sign that shows the way out reads from where a player stands to use the locked door: the middle of the room and
+// the key table, looking at the door, with any hint or line up.
+TEST_F(Lines, TheWayOutSignReadsFromTheRoomAndTheKeyTable) {
+    play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 10.5");
+    // The signs of the room are one surface of its model.
+    Aabb sign;
+    for (const Model::Node& node : on<ModelInstance>("VisitorsRoom").model->nodes) {
+        for (const Model::Surface& surface : node.surfaces) {
+            if (surface.material && surface.material->name == "signs") sign = surface.mesh->bounds;
+        }
+    }
+    ASSERT_FALSE(sign.empty());
+    for (const char* stand : {"0,0,11.5", "1.2,0,13.5"}) {
+        SCOPED_TRACE(stand);
+        play(fmt::format("place Player {} \n frames 2 \n look LockedDoor", stand));
+        put_up_every_line();
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        for (const Vec3& corner : sign.corners()) {
+            const Vec3 point = Camera::main()->world_to_screen(corner);
+            ASSERT_GT(point.z, 0);
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+        const Rect on_screen = ui::between(low, high);
+        const Rect screen{0, 0, 1280, 720};
+        EXPECT_TRUE(screen.contains(on_screen.min()) && screen.contains(on_screen.max()))
+            << "the whole sign is in view";
+        EXPECT_THAT(covering(on_screen), IsEmpty());
     }
 }
 

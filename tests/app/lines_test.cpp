@@ -14,6 +14,7 @@
 #include "engine/ui/rects.hpp"
 #include "engine/ui/widget.hpp"
 #include "ingame/touch_look.hpp"
+#include "interaction/view_flags.hpp"
 #include "kits/horror/ui_fade.hpp"
 #include "support/game_test.hpp"
 
@@ -214,15 +215,20 @@ TEST_F(Lines, NoLineLiesOverAnOnScreenControlInEitherHand) {
             play(fmt::format("store Wyn_HandControl {} \n scene 02_00_Tutorial \n wait 10.5", hand));
             play("show FlashLight_UI \n show Camera_UI \n show BtnCameraZoom");
             for (const char* line : lines) play(fmt::format("show {}", line));
-            frames(1);
-            ui::lay_out();
-            for (const char* line : lines) {
-                const Rect box = object(line).get<ui::Widget>()->screen_rect();
-                for (const char* control : controls) {
-                    const Rect place = object(control).get<ui::Widget>()->screen_rect();
-                    EXPECT_TRUE(ui::is_empty(ui::overlap(box, place))) << line << " lies over " << control;
+            for (const bool in_view : {false, true}) {  // where the hints hang while a close-up is open, too
+                ViewFlags::UsingShowItem = in_view;
+                frames(1);
+                ui::lay_out();
+                for (const char* line : lines) {
+                    const Rect box = object(line).get<ui::Widget>()->screen_rect();
+                    for (const char* control : controls) {
+                        const Rect place = object(control).get<ui::Widget>()->screen_rect();
+                        EXPECT_TRUE(ui::is_empty(ui::overlap(box, place)))
+                            << line << " lies over " << control << (in_view ? " in a close-up" : "");
+                    }
                 }
             }
+            ViewFlags::UsingShowItem = false;
         }
     }
 }

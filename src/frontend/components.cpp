@@ -31,6 +31,6 @@ void nw::frontend::register_components(Registry& registry) {
     registry.add<PrologueManager, StoryBoard_1cut, StoryBoard_2cut, StoryBoard_3cut, StoryBoard_4cut>();
     registry.add<TutorialManager, GameStartManager, GameEndManager>();
     registry.add<TweenCount, TweenCountLabel, TweenPositionExtension, TweenXPosition, TweenYPosition>();
-    registry.add<GameObjControll, MainMenuHelper, ControlWording, ClearOfViews, BrightnessMarks, ButtonPlayAnimation,
-                 FloatingText>();
+    registry.add<GameObjControll, MainMenuHelper, ControlWording, KeyNames, ClearOfViews, BrightnessMarks,
+                 ButtonPlayAnimation, FloatingText>();
 }

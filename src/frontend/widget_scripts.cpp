@@ -40,6 +40,20 @@ void ClearOfViews::follow() {
     widget_->at = aside_ ? at : home_at_;
 }
 
+void KeyNames::describe(Schema<KeyNames>& /*schema*/) {}
+
+void KeyNames::name_keys() {
+    const Ref<ui::Label> label = object().get<ui::Label>();
+    if (label->text != named_) {
+        placeholders_ = label->text;
+    } else if (layout_ == input().layout_changes()) {
+        return;
+    }
+    layout_ = input().layout_changes();
+    named_ = input().naming_keys(placeholders_);
+    label->text = named_;
+}
+
 void BrightnessMarks::describe(Schema<BrightnessMarks>& schema) { schema.add(MEMBERS(marks)); }
 
 void BrightnessMarks::on_enable() {

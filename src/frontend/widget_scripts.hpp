@@ -76,6 +76,24 @@ private:
     bool aside_ = false;
 };
 
+/// Names the keys that its label's text names by `{W}`, a letter key by its place on an American keyboard, as the
+/// player's keyboard labels them, and names them again whenever the layout changes. Whatever writes the label, a
+/// localiser or the scene, may write the placeholders; a text without them is left as it is.
+class KeyNames : public Component {
+public:
+    static void describe(Schema<KeyNames>& schema);
+
+private:
+    void on_enable() override { name_keys(); }
+    void on_late_update() override { name_keys(); }
+
+    void name_keys();
+
+    std::string placeholders_;  ///< The text as it was written.
+    std::string named_;         ///< The same, with the keys named.
+    int layout_ = -1;
+};
+
 /// Marks the stored brightness among a row of choices whenever the row is shown, so that a notice opens with the
 /// current level marked. The marks are listed from the darkest level up.
 class BrightnessMarks : public Component {

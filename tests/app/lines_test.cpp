@@ -256,6 +256,48 @@ TEST_F(Lines, TheTutorialsHintsNameTheKeysToAKeyboardAndTheButtonsToAFinger) {
     EXPECT_EQ(wording("MoveHint"), "Walk with the stick. Drag the screen to look around.");
 }
 
+// Keys are read where they lie, so the hints and the caps on the controls name each by what the player's own keyboard
+// has printed there, in any language, and again when the layout changes.
+TEST_F(Lines, TheKeysAreNamedAsThePlayersKeyboardLabelsThem) {
+    struct Case {
+        const char* language;  // the stored code
+        const char* keyboard;
+        const char* move;     // the first hint
+        const char* battery;  // the hint beside the battery
+        const char* reload;   // the battery button's cap
+    };
+    const Case cases[] = {
+        {"0", "us", "Walk with W A S D. Move the mouse to look around.", "F switches the flashlight. Q recharges it.",
+         "Q"},
+        {"9", "fr", "Marche avec Z Q S D. Bouge la souris pour regarder.", "F allume la lampe. A la recharge.", "A"},
+        {"11", "de", "Geh mit W A S D. Bewege die Maus, um dich umzusehen.", "F schaltet die Lampe. Q lädt sie auf.",
+         "Q"},
+        {"0", "fr", "Walk with Z Q S D. Move the mouse to look around.", "F switches the flashlight. A recharges it.",
+         "A"},
+    };
+    const auto hint = [this](const std::string& name) {
+        play("key H \n frames 1");  // a key that does nothing, so that the keys' wording is shown
+        EXPECT_TRUE(object(name + "/Text").shown()) << name;
+        return on<ui::Label>(name + "/Text").text;
+    };
+    const auto cap = [this] { return on<ui::Label>("Btn_Reload/Cap/Name").text; };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("language {} on a {} keyboard", each.language, each.keyboard));
+        restart();
+        play(fmt::format("device keyboard {} \n store Wyn_CK_Lang {} \n scene 02_00_Tutorial \n wait 10.5",
+                         each.keyboard, each.language));
+        EXPECT_EQ(hint("MoveHint"), each.move);
+        play(
+            "walk FirstDoor \n open FirstDoor \n walk FirstDoorway \n walk 0,0,9 \n walk Flashlight \n"
+            "use Flashlight \n walk 0,0,10.4 \n expect shown BatteryHint \n expect shown Btn_Reload");
+        EXPECT_EQ(hint("BatteryHint"), each.battery);
+        EXPECT_EQ(cap(), each.reload);
+    }
+    play("device keyboard de \n frames 1");
+    EXPECT_EQ(hint("BatteryHint"), "F switches the flashlight. Q recharges it.");
+    EXPECT_EQ(cap(), "Q");
+}
+
 // A player walks up to what they are to take, turns to it and lowers their eyes from the level until the crosshair is
 // on it. All the way down it lies in the open: under no line that is up then, hint or notice, and under no control.
 TEST_F(Lines, WhatThePlayerTakesLiesClearOfTheLinesAndControlsAsTheyLookDownAtIt) {

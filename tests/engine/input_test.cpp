@@ -1,5 +1,7 @@
 #include "engine/input/input.hpp"
 
+#include <fmt/core.h>
+
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -43,6 +45,33 @@ TEST_F(Inputs, AxesEaseAndAPauseLetsGoOfEverything) {
     play("frames 1 \n background \n foreground \n frames 2");
     EXPECT_FALSE(input().held(Key::A));
     EXPECT_TRUE(input().touches().empty());
+}
+
+// A text names a letter key by its place on an American keyboard; it reads as the player's keyboard labels that key.
+TEST_F(Inputs, APlaceholderNamesALetterKeyByItsLabelInTheLayout) {
+    struct Case {
+        const char* keyboard;
+        const char* text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"us", "{W} {A} {S} {D}, {Q}", "W A S D, Q"},
+        {"fr", "{W} {A} {S} {D}, {Q}, {M}", "Z Q S D, A, ,"},
+        {"de", "{Y} and {Z}: {W}", "Z and Y: W"},
+        // Braces that name no letter key are kept, and so is whatever follows them.
+        {"fr", "{w} {Shift} {} {Q {Q}} {", "{w} {Shift} {} {Q A} {"},
+    };
+    for (const Case& each : cases) {
+        play(fmt::format("device keyboard {}", each.keyboard));
+        EXPECT_EQ(input().naming_keys(each.text), each.named) << each.keyboard << ": " << each.text;
+    }
+    const int changes = input().layout_changes();
+    play("device keyboard fr");
+    EXPECT_EQ(input().layout_changes(), changes) << "the same layout again is no change";
+    play("device keyboard de");
+    EXPECT_EQ(input().layout_changes(), changes + 1);
+    EXPECT_EQ(input().key_label(Key::Z), "Y");
+    EXPECT_EQ(input().key_label(Key::LeftShift), "LeftShift");
 }
 
 }  // namespace nw

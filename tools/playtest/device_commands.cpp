@@ -18,13 +18,23 @@ Reachability network_named(Words& words) {
     throw Failure("expected off, wifi or carrier");
 }
 
+/// The letters that a layout moves from where an American keyboard has them, as the desktop reports them.
+std::vector<std::pair<Key, std::string>> keyboard_named(Words& words) {
+    if (words.accept("us")) return {};
+    if (words.accept("fr")) return {{Key::A, "Q"}, {Key::Q, "A"}, {Key::W, "Z"}, {Key::Z, "W"}, {Key::M, ","}};
+    if (words.accept("de")) return {{Key::Y, "Z"}, {Key::Z, "Y"}};
+    throw Failure("expected us, fr or de");
+}
+
 void set_up_device(ScriptedDevice& device, Words& words) {
-    if (words.accept("language")) {
+    if (words.accept("keyboard")) {
+        input().set_key_labels(keyboard_named(words));
+    } else if (words.accept("language")) {
         device.language_name = words.text();
     } else if (words.accept("network")) {
         device.network = network_named(words);
     } else {
-        throw Failure("expected language or network");
+        throw Failure("expected language, network or keyboard");
     }
 }
 

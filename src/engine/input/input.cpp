@@ -125,6 +125,42 @@ float Input::raw_axis(std::string_view name) const {
     return button_held(name) ? 1 : 0;
 }
 
+std::string Input::key_label(Key key) const {
+    const auto letter = letter_index(key);
+    if (!letter) return std::string(kEnumNames<Key>.at(static_cast<std::size_t>(key)));
+    const std::string& label = letter_labels_.at(*letter);
+    return label.empty() ? std::string(kEnumNames<Key>.at(static_cast<std::size_t>(key))) : label;
+}
+
+void Input::set_key_labels(const std::vector<std::pair<Key, std::string>>& labels) {
+    std::array<std::string, kLetterCount> letters;
+    for (const auto& [key, label] : labels) {
+        if (const auto letter = letter_index(key)) letters.at(*letter) = label;
+    }
+    if (letters == letter_labels_) return;
+    letter_labels_ = std::move(letters);
+    ++layout_changes_;
+}
+
+std::string Input::naming_keys(std::string_view text) const {
+    std::string named;
+    named.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('{', at);
+        named += text.substr(at, open - at);
+        if (open == std::string_view::npos) break;
+        const char letter = open + 2 < text.size() && text[open + 2] == '}' ? text[open + 1] : '\0';
+        if (letter >= 'A' && letter <= 'Z') {
+            named += key_label(static_cast<Key>(static_cast<int>(Key::A) + (letter - 'A')));
+            at = open + 3;
+        } else {
+            named += '{';
+            at = open + 1;
+        }
+    }
+    return named;
+}
+
 bool Input::button_went_down(std::string_view name) const { return any_key(*this, name, &Input::went_down); }
 bool Input::button_held(std::string_view name) const { return any_key(*this, name, &Input::held); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <deque>
 #include <functional>
@@ -92,6 +93,18 @@ public:
     bool button_went_down(std::string_view name) const;
     bool button_held(std::string_view name) const;
 
+    /// What the player's keyboard bears on a letter key. Keys are read by their place and named for it on an American
+    /// keyboard, so on a French one `Key::W` is the key labelled Z, and a text that names it must say "Z". Until a
+    /// layout is set, each bears its American letter; a key other than a letter bears its name.
+    std::string key_label(Key key) const;
+    /// The labels of the player's layout, by the letter key; a letter that it leaves out bears its American letter.
+    void set_key_labels(const std::vector<std::pair<Key, std::string>>& labels);
+    /// Rises whenever the layout changes, so that what shows a label knows when to write it again.
+    int layout_changes() const { return layout_changes_; }
+    /// `text` with each placeholder of a letter key, `{W}`, replaced by that key's label. Braces that name no letter
+    /// key stay as they are.
+    std::string naming_keys(std::string_view text) const;
+
     /// Decides for this frame, over the cursor's settings, whether the mouse is captured for looking or is a visible
     /// finger. For the controls that let a keyboard and mouse play a touch game.
     void capture_pointer(bool captured) { capture_ = captured; }
@@ -123,6 +136,8 @@ private:
     Vec2 eased_axes_{0};
     std::optional<bool> capture_;
     std::optional<bool> by_finger_;
+    std::array<std::string, kLetterCount> letter_labels_;
+    int layout_changes_ = 0;
 };
 
 inline Input& input() { return system_of<Input>(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/type_name.hpp"
 
 namespace nw {
@@ -18,7 +20,15 @@ enum class Key {
 };
 // clang-format on
 
+inline constexpr int kLetterCount = 26;
 inline constexpr int kKeyCount = static_cast<int>(Key::MouseMiddle) + 1;
+
+/// From 0 for A to 25 for Z; none for a key that is not a letter.
+constexpr std::optional<int> letter_index(Key key) {
+    const int index = static_cast<int>(key) - static_cast<int>(Key::A);
+    if (index < 0 || index >= kLetterCount) return std::nullopt;
+    return index;
+}
 
 template <>
 inline constexpr int kEnumRange<Key> = kKeyCount;

@@ -55,7 +55,40 @@ FingerEvent finger_of(const SDL_TouchFingerEvent& event, Vec2 window_size) {
             Vec2(event.x, 1 - event.y) * window_size};
 }
 
+/// A letter as the keyboard prints it on its key. Latin letters come in capitals already; other alphabets' small
+/// letters are taken to their capitals where that is a fixed step.
+SDL_Keycode capital_of(SDL_Keycode key) {
+    const auto within = [key](SDL_Keycode first, SDL_Keycode last) { return key >= first && key <= last; };
+    constexpr SDL_Keycode kSmallToCapital = 0x20;
+    constexpr SDL_Keycode kCyrillicSmallIeGrave = 0x450;  // ѐ to џ lie 0x50 above Ѐ to Џ
+    constexpr SDL_Keycode kCyrillicOldStep = 0x50;
+    if (within(0xE0, 0xFE) && key != 0xF7) return key - kSmallToCapital;     // à to þ, but not ÷
+    if (within(0x3B1, 0x3C9) && key != 0x3C2) return key - kSmallToCapital;  // α to ω, but not the final ς
+    if (within(0x430, 0x44F)) return key - kSmallToCapital;                  // а to я
+    if (within(kCyrillicSmallIeGrave, 0x45F)) return key - kCyrillicOldStep;
+    return key;
+}
+
 }  // namespace
+
+WindowEvents::WindowEvents(Input& input) : input_(input) { read_layout(); }
+
+void WindowEvents::read_layout() {
+    std::vector<std::pair<Key, std::string>> labels;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        const auto code = static_cast<SDL_Scancode>(SDL_SCANCODE_A + letter);
+        std::string label = SDL_GetKeyName(capital_of(SDL_GetKeyFromScancode(code)));
+        if (!label.empty()) labels.emplace_back(after(Key::A, letter), std::move(label));
+    }
+    const int changes = input_.layout_changes();
+    input_.set_key_labels(labels);
+    if (changes != 0 && changes == input_.layout_changes()) return;
+    std::string listed;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        listed += (letter == 0 ? "" : " ") + input_.key_label(after(Key::A, letter));
+    }
+    log::info("keys labelled {}", listed);
+}
 
 void WindowEvents::poll(Vec2 window_size, float patience) {
     window_size_ = window_size;
@@ -78,6 +111,7 @@ void WindowEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quit_requested_ = true; break;
         case SDL_WINDOWEVENT: handle_window(event); break;
+        case SDL_KEYMAPCHANGED: read_layout(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: handle_key(event); break;
         case SDL_TEXTINPUT: input_.push(TextEvent{event.text.text}); break;

@@ -13,7 +13,8 @@ class Input;
 /// Carries the open window's events into `Input`, and the game's wishes for the pointer back.
 class WindowEvents {
 public:
-    explicit WindowEvents(Input& input) : input_(input) {}
+    /// Once the window is open. Takes the labels of the keyboard's layout now, and again whenever it changes.
+    explicit WindowEvents(Input& input);
 
     /// Handles what has arrived; with none, waits up to `patience` seconds for something.
     void poll(Vec2 window_size, float patience = 0);
@@ -28,6 +29,7 @@ public:
     bool take_fullscreen_toggle() { return std::exchange(fullscreen_toggle_, false); }
 
 private:
+    void read_layout();
     void update_pointer();
     void handle(const SDL_Event& event);
     void handle_window(const SDL_Event& event);

@@ -265,22 +265,25 @@ TEST_F(Lines, TheKeysAreNamedAsThePlayersKeyboardLabelsThem) {
         const char* move;     // the first hint
         const char* battery;  // the hint beside the battery
         const char* reload;   // the battery button's cap
+        const char* walk;     // and two caps of the pause menu's legend
+        const char* lean;
     };
     const Case cases[] = {
         {"0", "us", "Walk with W A S D. Move the mouse to look around.", "F switches the flashlight. Q recharges it.",
-         "Q"},
-        {"9", "fr", "Marche avec Z Q S D. Bouge la souris pour regarder.", "F allume la lampe. A la recharge.", "A"},
+         "Q", "WASD", "Z  X"},
+        {"9", "fr", "Marche avec Z Q S D. Bouge la souris pour regarder.", "F allume la lampe. A la recharge.", "A",
+         "ZQSD", "W  X"},
         {"11", "de", "Geh mit W A S D. Bewege die Maus, um dich umzusehen.", "F schaltet die Lampe. Q lädt sie auf.",
-         "Q"},
+         "Q", "WASD", "Y  X"},
         {"0", "fr", "Walk with Z Q S D. Move the mouse to look around.", "F switches the flashlight. A recharges it.",
-         "A"},
+         "A", "ZQSD", "W  X"},
     };
     const auto hint = [this](const std::string& name) {
         play("key H \n frames 1");  // a key that does nothing, so that the keys' wording is shown
         EXPECT_TRUE(object(name + "/Text").shown()) << name;
         return on<ui::Label>(name + "/Text").text;
     };
-    const auto cap = [this] { return on<ui::Label>("Btn_Reload/Cap/Name").text; };
+    const auto cap = [this](const std::string& control) { return on<ui::Label>(control + "/Cap/Name").text; };
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("language {} on a {} keyboard", each.language, each.keyboard));
         restart();
@@ -291,11 +294,20 @@ TEST_F(Lines, TheKeysAreNamedAsThePlayersKeyboardLabelsThem) {
             "walk FirstDoor \n open FirstDoor \n walk FirstDoorway \n walk 0,0,9 \n walk Flashlight \n"
             "use Flashlight \n walk 0,0,10.4 \n expect shown BatteryHint \n expect shown Btn_Reload");
         EXPECT_EQ(hint("BatteryHint"), each.battery);
-        EXPECT_EQ(cap(), each.reload);
+        EXPECT_EQ(cap("Btn_Reload"), each.reload);
+        play("key P \n frames 2 \n expect shown Legend");
+        EXPECT_EQ(cap("Walk"), each.walk);
+        EXPECT_EQ(cap("Lean"), each.lean);
     }
     play("device keyboard de \n frames 1");
-    EXPECT_EQ(hint("BatteryHint"), "F switches the flashlight. Q recharges it.");
-    EXPECT_EQ(cap(), "Q");
+    EXPECT_EQ(cap("Lean"), "Y  X");
+    EXPECT_EQ(cap("Walk"), "WASD");
+
+    restart();
+    play("store Wyn_CK_Lang 0 \n scene 02_00_Tutorial \n wait 10.5");
+    EXPECT_EQ(hint("MoveHint"), "Walk with W A S D. Move the mouse to look around.");
+    play("device keyboard fr");
+    EXPECT_EQ(hint("MoveHint"), "Walk with Z Q S D. Move the mouse to look around.");
 }
 
 // A player walks up to what they are to take, turns to it and lowers their eyes from the level until the crosshair is

@@ -39,6 +39,13 @@ std::string VirtualScreen::xdotool(const std::string& words) const {
     return contents_of(output);
 }
 
+void VirtualScreen::set_layout(const std::string& layout) const {
+    const std::filesystem::path output = folder_ / "setxkbmap.txt";
+    if (Process({"setxkbmap", layout}, output).exit_code() != 0) {
+        throw std::runtime_error(fmt::format("setxkbmap {} failed: {}", layout, contents_of(output)));
+    }
+}
+
 float VirtualScreen::lit_share(glm::ivec2 from, glm::ivec2 to) const {
     // The file ends with the screen's rows of blue, green, red and a spare byte.
     const std::string file = contents_of(folder_ / "Xvfb_screen0");

@@ -17,6 +17,8 @@ public:
 
     /// Runs xdotool with these blank-separated words and returns what it printed. Throws when it fails.
     std::string xdotool(const std::string& words) const;
+    /// Gives the keyboard the layout that `setxkbmap` knows by this name, such as "fr".
+    void set_layout(const std::string& layout) const;
     /// The share of the pixels between the two corners, counted from the top left, that are not black.
     float lit_share(glm::ivec2 from, glm::ivec2 to) const;
 

@@ -132,6 +132,21 @@ TEST_F(RealWindow, MouseAndKeysGetThroughTheFirstDoorAndQuit) {
     EXPECT_EQ(game_->exit_code(), 0);
 }
 
+// The game reads keys by their place, and names them as the keyboard's layout labels them, from the start and whenever
+// the layout changes. Under a French layout the key labelled Z walks.
+TEST_F(RealWindow, NamesTheKeysByTheLayoutAsItChanges) {
+    await_log("keys labelled A B C D E F G H I J K L M N O P Q R S T U V W X Y Z");
+    screen_.set_layout("fr");
+    await_log("keys labelled Q B C D E F G H I J K L , N O P A R S T U V Z X Y W");
+    screen_.set_layout("de");
+    await_log("keys labelled A B C D E F G H I J K L M N O P Q R S T U V W X Z Y");
+
+    screen_.set_layout("fr");
+    go_to_the_tutorial();
+    act("keydown z", "aiming at " + object("FirstDoor").path());
+    screen_.xdotool("keyup z");
+}
+
 TEST_F(RealWindow, FillsALargerWindowRestsWithoutTheFocusAndEndsOnRequest) {
     go_to_the_menu();
     EXPECT_EQ(screen_.lit_share(kWindow, kScreen), 0);

@@ -6,6 +6,7 @@
 #include "engine/host/host.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/store/store.hpp"
 #include "engine/ui/button.hpp"
 #include "services/fb_app.hpp"
 
@@ -49,7 +50,11 @@ void Featured::on_enable() { log::debug("{}: enabled", type().name()); }
 void Featured::on_disable() { log::debug("{}: disabled", type().name()); }
 void Featured::on_app_pause(bool paused) { log::debug("{}: {}", type().name(), paused ? "paused" : "resumed"); }
 
-void Featured::on_app_quit() { device().end_process(); }
+void Featured::on_app_quit() {
+    // Ending the process skips the save at the end of this frame and the one on the way out.
+    store().save();
+    device().end_process();
+}
 
 void SplashScene::describe(Schema<SplashScene>& schema) {
     schema.inherit<Featured>();

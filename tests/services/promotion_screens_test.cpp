@@ -182,7 +182,7 @@ TEST_F(PromotionScreens, TheCharacterSplashShowsOnePictureOfEachKindWhileItLoads
     }
 }
 
-TEST_F(PromotionScreens, QuittingFromAFeaturedScreenEndsTheProcessAtOnce) {
+TEST_F(PromotionScreens, QuittingFromAFeaturedScreenSavesAndEndsTheProcessAtOnce) {
     show("Screen: {Featured: {}}");
     store().set_int("Wyn_Coin", 4321);
     frames(1);  // every frame ends by saving what changed in it
@@ -192,10 +192,10 @@ TEST_F(PromotionScreens, QuittingFromAFeaturedScreenEndsTheProcessAtOnce) {
         ++ended;
         std::filesystem::copy(home(), left_behind.path());
     };
-    store().set_int("Wyn_Coin", 1234);
+    store().set_int("Wyn_Coin", 1234);  // in the quitting frame
     restart({.game = {.home = left_behind.path()}});
     EXPECT_EQ(ended, 1);
-    play("expect stored Wyn_Coin 4321");
+    play("expect stored Wyn_Coin 1234");
 }
 
 TEST_F(PromotionScreens, TheLogoSplashWaitsFiveSecondsAndShowsOneLanguage) {

@@ -21,13 +21,13 @@ namespace {
 
 /// In the menus' text tables.
 constexpr int kSettingsResetRow = 131;
+constexpr int kNotSavedRow = 132;
 
-/// In the language that the first scene has stored, as the device speaks it.
-void say_that_settings_were_reset() {
+/// In the language that the player has chosen, or the first scene has stored, as the device speaks it.
+void say(int row) {
     const int code = stored_language_code();
     const Language language = code >= 0 && code < kLanguageCount ? static_cast<Language>(code) : Language::English;
-    device().run_on_ui_thread(
-        [text = Lang_Lookup("MenuTextData", kSettingsResetRow, language)] { device().show_toast(text); });
+    device().run_on_ui_thread([text = Lang_Lookup("MenuTextData", row, language)] { device().show_toast(text); });
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ Game::~Game() { world_.announce_quit(); }
 void Game::launch() {
     workers().run(ui::warm_up_fonts);
     scenes().load_now(scenes().name_at(0));
-    if (store().was_reset()) say_that_settings_were_reset();
+    if (store().was_reset()) say(kSettingsResetRow);
+    store().when_not_saved([] { say(kNotSavedRow); });
 }
 
 void Game::frame(float real_time, const std::function<void()>& draw) {

@@ -4,7 +4,6 @@
 #include "engine/core/schema.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/stored_values.hpp"
-#include "frontend/wallet.hpp"
 #include "ingame/visibility.hpp"
 
 namespace nw {
@@ -28,7 +27,7 @@ void CardManager::on_start() { coins = store().get_int(kPurseKey); }
 
 void CardManager::RandomBuy() {
     coins = store().get_int(kPurseKey);
-    if (coins >= kLeastForRandomBuy) coins = add_to_stored(kPurseKey, -Random_Coin);
+    if (coins >= kLeastForRandomBuy) coins = store().add_int(kPurseKey, -Random_Coin);
 }
 
 void CharManager::on_create() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/schema.hpp"
 #include "engine/store/store.hpp"
-#include "frontend/wallet.hpp"
 #include "ingame/sole_instance.hpp"
 #include "ingame/stored_keys.hpp"
 
@@ -22,8 +21,8 @@ void HeartsCoinsManager::Reset() {
     Coins = store().get_int(kCoinKey, initialCoins);
 }
 
-void HeartsCoinsManager::AddHearts(int amount) { Hearts = add_to_stored(kHeartKey, amount); }
+void HeartsCoinsManager::AddHearts(int amount) { Hearts = store().add_int(kHeartKey, amount); }
 
-void HeartsCoinsManager::AddCoins(int amount) { Coins = add_to_stored(kCoinKey, amount); }
+void HeartsCoinsManager::AddCoins(int amount) { Coins = store().add_int(kCoinKey, amount); }
 
 }  // namespace nw

@@ -1,6 +1,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/store/store.hpp"
 #include "frontend/back_key.hpp"
 #include "frontend/loading_screens.hpp"
 #include "frontend/main_menu.hpp"
@@ -128,7 +129,7 @@ Routine MainMenuManagerr::Freecoin_AD_Wait() {
 Routine MainMenuManagerr::grant_free_coins() {
     // Banked at once, so that leaving the menu while the note is up loses nothing; the labels count them when the
     // note goes, or the next menu does.
-    add_to_stored(kCoinKey, kFreeCoins);
+    store().add_int(kCoinKey, kFreeCoins);
     co_await show_for(ADV_Memo, kRewardNoteTime);
     wallet().add_coins(0);
 }

@@ -207,7 +207,7 @@ bool ShopManager::check_stamina_full() {
 
 void ShopManager::add_stamina() {
     play_effect(&AudioManager::Sfx_Buy);
-    Zeld_Ctrl->ADD_StaminaToDecrease_Num = add_to_stored(kStaminaUpgradesKey, 1);
+    Zeld_Ctrl->ADD_StaminaToDecrease_Num = store().add_int(kStaminaUpgradesKey, 1);
 }
 
 }  // namespace nw

@@ -10,9 +10,6 @@ namespace ui {
 class Label;
 }
 
-/// Adds to a stored count, which stops at the ends of its range instead of wrapping, and returns the sum.
-int add_to_stored(std::string_view key, int change);
-
 /// The stored coins and hearts together with a scene controller's copies and labels, which it keeps in step.
 /// It refers to the controller's fields, so it is for use on the spot.
 class Wallet {

@@ -35,8 +35,7 @@ void GameController_InGame::Continue_Restart_Game() {
         return;
     }
     play_effect(&AudioManager::Sfx_Buy);
-    m_coin = store().get_int(kCoinKey) - kContinuePrice;
-    store().set_int(kCoinKey, m_coin);
+    m_coin = store().add_int(kCoinKey, -kContinuePrice);
     return_to_play();
 }
 

@@ -80,8 +80,7 @@ void GameController_InGame::GameOver_Coin_Setting(int papers) {
     const int reward = papers * PaperCoinNumber;
     show_number(*uL_Paper_Count_Text, papers);
     show_number(*uL_Paper_Bonus_Text, reward);
-    m_coin = store().get_int(kCoinKey) + reward;
-    store().set_int(kCoinKey, m_coin);
+    m_coin = store().add_int(kCoinKey, reward);
 }
 
 Routine GameController_InGame::GameOVer_Menu_Open_Wait() {

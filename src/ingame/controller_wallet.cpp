@@ -46,8 +46,7 @@ Routine GameController_InGame::Heart_PluseShow_Wait() {
     PlusHeart->show();
     co_await seconds(kHeartPulseTime);
 
-    m_heart = store().get_int(kHeartKey) + 1;
-    store().set_int(kHeartKey, m_heart);
+    m_heart = store().add_int(kHeartKey, 1);
     show_number(*uL_heartText, m_heart);
     PlusHeart->hide();
 
@@ -58,8 +57,7 @@ Routine GameController_InGame::Heart_PluseShow_Wait() {
 }
 
 void GameController_InGame::change_coins(int change) {
-    const int coins = store().get_int(kCoinKey) + change;
-    store().set_int(kCoinKey, coins);
+    const int coins = store().add_int(kCoinKey, change);
     show_number(*uL_coinText, coins);
     show_number(*uL_coinText_Shop, coins);
 }

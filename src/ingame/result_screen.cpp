@@ -41,8 +41,7 @@ void ClearManager::on_start() {
     Zeld_StarSceneCtrl = ZelDataStartScene::find();
 
     const int reward = Zeld_Ctrl->b_SurvivalMode ? kSurvivalEscapeReward : kEscapeReward;
-    m_coin = store().get_int(kCoinKey) + reward;
-    store().set_int(kCoinKey, m_coin);
+    m_coin = store().add_int(kCoinKey, reward);
     show_number(*uL_CoinText, reward);
     show_number(*uL_coinText_UpMenu, m_coin);
 

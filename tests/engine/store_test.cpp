@@ -129,7 +129,7 @@ TEST_F(Settings, OnAFullDiskAPriceAndItsGoodsWaitTogether) {
     play("store coins 500 \n frames 1");
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{file_size(home() / "settings.db-wal"), usual.rlim_max};
+    const rlimit full{0, usual.rlim_max};  // not even the room that the file keeps can be written
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     play("store coins 0 \n store hearts 1 \n frames 1");

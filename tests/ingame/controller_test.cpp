@@ -327,6 +327,25 @@ TEST_F(Controller, TheCoinButtonsMoveFixedAmountsEvenBelowZero) {
     play("expect stored Wyn_Coin 1010 \n expect text ShopCoins 1010");
 }
 
+TEST_F(Controller, CoinAndHeartSumsStopAtTheEndsOfTheirRange) {
+    play("store Wyn_Coin 2147483647 \n store Wyn_Heart 2147483647");
+    enter_empty_hall();
+    state().HeartTime = 2;
+    controller().addCoin(5);
+    play("wait 3 \n expect stored Wyn_Coin 2147483647 \n expect stored Wyn_Heart 2147483647");
+    state().Get_Paper_Count = 5;
+    die();
+    play(R"(
+        expect text PaperBonus 250
+        expect stored Wyn_Coin 2147483647
+        store Wyn_Coin -2147483648
+        tap Btn_Coin_Continue
+        expect stored Wyn_Coin -2147483648
+    )");
+    controller().MinusCoin(5);
+    play("expect stored Wyn_Coin -2147483648 \n expect text Coins -2147483648");
+}
+
 TEST_F(Controller, TheQuitToggleGoesByTheTimeScale) {
     enter_empty_hall();
     controller().QuitMenu();

@@ -82,6 +82,16 @@ Result: {ClearManager: {uL_coinText_UpMenu: Wallet, uL_CoinText: Reward, Loading
     )");
 }
 
+TEST_F(Presentation, TheResultScreensRewardStopsAtTheEndOfTheRange) {
+    write_asset("scenes/result.yaml", std::string(kPlayers) + R"(
+Canvas: {Canvas: {}, children: {Wallet: {Label: {}}, Reward: {Label: {}}, Loading: {}}}
+Result: {ClearManager: {uL_coinText_UpMenu: Wallet, uL_CoinText: Reward, LoadingImage: Loading}}
+)");
+    play(
+        "store Wyn_Coin 2147483647 \n scene result \n expect stored Wyn_Coin 2147483647 \n expect text Wallet "
+        "2147483647");
+}
+
 TEST_F(Presentation, TheCarCruisesByItselfUntilTheThrottleIsTakenAway) {
     load("Car: {VehicleController: {}, VehicleStandardInput: {}}");
     const auto& car = on<VehicleController>("Car");

@@ -96,21 +96,36 @@ Store::Store(const fs::path& file) {
     } catch (const std::exception& error) {
         log::notice("Progress will not be saved: {} cannot be written ({}).", file.string(), error.what());
     }
+    unusable_ = !file_;
+    for (const auto& [key, value] : values_) {
+        if (const auto* text = std::get_if<std::string>(&value)) text_numbers_.emplace(key, whole_number(*text));
+    }
 }
 
-Store::~Store() { save(); }
+Store::~Store() {
+    // Whoever would tell the player may be gone by now; the log still says it.
+    tell_not_saved_ = nullptr;
+    save();
+}
 
 int Store::get_int(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return fallback;
     if (const int* value = std::get_if<int>(&found->second)) return *value;
-    const std::string& text = std::get<std::string>(found->second);
-    if (const std::optional<int> number = whole_number(text)) return *number;
+    if (const std::optional<int> number = text_numbers_.find(key)->second) return *number;
     if (named_.emplace(key).second) {
         log::warning("The stored {} is no number ('{}'): it reads as {}, and is kept as it is until it is set.",
-                     log::outside(key), log::outside(text), fallback);
+                     log::outside(key), log::outside(std::get<std::string>(found->second)), fallback);
     }
     return fallback;
+}
+
+int Store::add_int(std::string_view key, int change) {
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t sum = std::int64_t{get_int(key)} + change;
+    const int count = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    set_int(key, count);
+    return count;
 }
 
 std::string Store::get_text(std::string_view key, std::string_view fallback) const {
@@ -125,6 +140,11 @@ void Store::seed_int(std::string_view key, int value) {
 
 void Store::set(std::string_view key, Value value) {
     if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        text_numbers_.insert_or_assign(std::string(key), whole_number(*text));
+    } else if (const auto number = text_numbers_.find(key); number != text_numbers_.end()) {
+        text_numbers_.erase(number);
+    }
     unsaved_[std::string(key)] = value;
     values_[std::string(key)] = std::move(value);
     changed_this_frame_ = true;
@@ -142,8 +162,15 @@ void Store::save() {
         save_failed_ = false;
     } catch (const StoreError& error) {
         // The changes stay together in `unsaved_` and go with the next ones.
-        if (!std::exchange(save_failed_, true)) log::notice("Progress could not be saved: {}.", error.what());
+        if (std::exchange(save_failed_, true)) return;
+        log::notice("Progress could not be saved: {}.", error.what());
+        if (tell_not_saved_) tell_not_saved_();
     }
+}
+
+void Store::when_not_saved(std::function<void()> tell) {
+    tell_not_saved_ = std::move(tell);
+    if ((unusable_ || save_failed_) && tell_not_saved_) tell_not_saved_();
 }
 
 }  // namespace nw

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ public:
     std::string get_text(std::string_view key, std::string_view fallback = {}) const;
 
     void set_int(std::string_view key, int value) { set(key, value); }
+    /// Adds to a count, which stops at the ends of its range instead of wrapping, and returns the new count.
+    int add_int(std::string_view key, int change);
     void set_text(std::string_view key, std::string value) { set(key, std::move(value)); }
     /// Stores the value only when the key is missing.
     void seed_int(std::string_view key, int value);
@@ -41,16 +45,25 @@ public:
     /// Whether the settings that the file held were lost as it was opened: it was damaged and set aside, or held none.
     bool was_reset() const { return was_reset_; }
 
+    /// Calls `tell` whenever progress stops being saved: at once when the file could not be opened, and at the first
+    /// save that fails after one that worked.
+    void when_not_saved(std::function<void()> tell);
+
 private:
     void end_frame() override;
     void on_app_pause(bool /*paused*/) override { save(); }
     void set(std::string_view key, Value value);
 
     Values values_;
+    /// What each text reads as when it is asked for as a number, worked out once as it is read or set.
+    std::map<std::string, std::optional<int>, std::less<>> text_numbers_;
     Values unsaved_;
     bool changed_this_frame_ = false;
     bool save_failed_ = false;
     bool was_reset_ = false;
+    /// The file was named but cannot be used, so nothing is saved.
+    bool unusable_ = false;
+    std::function<void()> tell_not_saved_;
     /// The keys that the log has named for holding no number.
     mutable std::set<std::string, std::less<>> named_;
     std::unique_ptr<StoreFile> file_;

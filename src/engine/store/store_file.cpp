@@ -1,14 +1,24 @@
 #include "engine/store/store_file.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/core/log.hpp"
+
 namespace nw {
 namespace {
+
+/// Pages that the file keeps free, and its journal keeps the room for, so that progress can still be saved when the
+/// disk fills up: a save rewrites a few of them.
+constexpr int kRoomPages = 8;
+/// Past this, the journal is cut back to it once it has been copied into the file.
+constexpr int kJournalLimit = 64 * 1024;
+constexpr int kJournalHeading = 32;
 
 /// A count beyond the game's range stops at its end, as the wallet's sums do.
 int within_range(std::int64_t number) {
@@ -42,8 +52,49 @@ StoreFile::StoreFile(const std::filesystem::path& file, Store::Values& values) {
     execute("PRAGMA locking_mode = EXCLUSIVE");
     was_emptied_ = !read(values) && existed;
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // The journal is kept when the file is closed, with the room that it has on the disk.
+    int keep_journal = 1;
+    sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keep_journal);
+    execute(fmt::format("PRAGMA journal_size_limit = {}", kJournalLimit).c_str());
     // Writing the version proves that the file can be written, and takes the lock.
     execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL); PRAGMA user_version = 1");
+    keep_room();
+}
+
+StoreFile::~StoreFile() {
+    if (!database_ || sqlite3_db_readonly(database_.get(), "main") != 0) return;
+    int in_journal = -1;
+    int copied = -1;
+    const bool all_copied = sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &in_journal,
+                                                      &copied) == SQLITE_OK &&
+                            in_journal == copied;
+    const std::string journal = sqlite3_filename_wal(sqlite3_db_filename(database_.get(), "main"));
+    // With a limit, closing would cut the journal to nothing, and its room would be lost.
+    sqlite3_exec(database_.get(), "PRAGMA journal_size_limit = -1", nullptr, nullptr, nullptr);
+    database_.reset();
+    // Once the file holds all of it, nothing in the journal may be read again: it would be laid over whatever file is
+    // found here next time, such as one put back from a copy. Without its heading it counts as empty, and keeps its
+    // room.
+    if (all_copied) {
+        std::fstream heading(journal, std::ios::in | std::ios::out | std::ios::binary);
+        if (heading) heading.write(std::string(kJournalHeading, '\0').data(), kJournalHeading);
+    }
+}
+
+void StoreFile::keep_room() {
+    if (number("PRAGMA freelist_count") >= kRoomPages) return;
+    try {
+        // Pages that are written and then freed stay in the file, and the journal keeps the size that they gave it.
+        const std::string fill = fmt::format(
+            "BEGIN; CREATE TABLE IF NOT EXISTS room (space BLOB); INSERT INTO room VALUES (zeroblob({})); COMMIT",
+            kRoomPages * number("PRAGMA page_size"));
+        execute(fill.c_str());
+        execute("DROP TABLE room");
+        sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } catch (const StoreError& error) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        log::info("The settings keep no room for a full disk: {}", error.what());
+    }
 }
 
 Store::Values StoreFile::read_frozen(const std::filesystem::path& file) {
@@ -86,6 +137,17 @@ bool StoreFile::read(Store::Values& values) {
 }
 
 void StoreFile::write(const Store::Values& changes) {
+    try {
+        write_once(changes);
+    } catch (const StoreError& error) {
+        if (error.cause != StoreError::Cause::Full) throw;
+        // The journal may have grown past its room: once it is copied into the file, it is written from its start.
+        sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        write_once(changes);
+    }
+}
+
+void StoreFile::write_once(const Store::Values& changes) {
     execute("BEGIN");
     try {
         const Statement put = prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
@@ -108,6 +170,11 @@ void StoreFile::write(const Store::Values& changes) {
 
 void StoreFile::execute(const char* sql) { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
 
+int StoreFile::number(const char* sql) {
+    const Statement query = prepare(sql);
+    return step(query) ? sqlite3_column_int(query.get(), 0) : 0;
+}
+
 StoreFile::Statement StoreFile::prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
@@ -124,7 +191,10 @@ void StoreFile::check(int result) const {
     if (result == SQLITE_OK) return;
     if (result == SQLITE_BUSY) throw StoreError(StoreError::Cause::InUse, "another copy of the game is using it");
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
-    throw StoreError(damaged ? StoreError::Cause::Damaged : StoreError::Cause::Other, sqlite3_errstr(result));
+    const StoreError::Cause cause = result == SQLITE_FULL ? StoreError::Cause::Full
+                                    : damaged             ? StoreError::Cause::Damaged
+                                                          : StoreError::Cause::Other;
+    throw StoreError(cause, sqlite3_errstr(result));
 }
 
 }  // namespace nw

@@ -11,8 +11,8 @@ namespace nw {
 
 struct StoreError : std::runtime_error {
     /// `Unreadable`: the file is there, but cannot be opened to be read. `Foreign`: it holds a table of settings that
-    /// is not the game's.
-    enum class Cause { Damaged, InUse, Unreadable, ReadOnly, Foreign, Other };
+    /// is not the game's. `Full`: the disk is.
+    enum class Cause { Damaged, InUse, Unreadable, ReadOnly, Foreign, Full, Other };
 
     StoreError(Cause why, const std::string& message) : std::runtime_error(message), cause(why) {}
     Cause cause;
@@ -25,11 +25,14 @@ public:
     /// Reads the file into `values`, which are filled even when it then proves unwritable. A read-only file is
     /// refused before it is read, and can be read with `read_frozen`.
     StoreFile(const std::filesystem::path& file, Store::Values& values);
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    ~StoreFile();
 
     /// For a folder that cannot be written, where even a reader could not make the journal that it needs.
     static Store::Values read_frozen(const std::filesystem::path& file);
 
-    /// In one transaction.
+    /// In one transaction. When the disk is full, it tries once more in the room that the file keeps.
     void write(const Store::Values& changes);
 
     /// Whether the file was there before, but held no settings: what it held, if anything, is lost.
@@ -45,10 +48,15 @@ private:
     StoreFile() = default;
 
     void open(const std::string& name, int flags);
+    /// Makes the file keep some free pages, and its journal the room to write them, while the disk has space.
+    void keep_room();
+    void write_once(const Store::Values& changes);
     /// Whether the file holds the game's table of settings.
     bool read(Store::Values& values);
     void execute(const char* sql);
     Statement prepare(const char* sql);
+    /// The first column of the first row.
+    int number(const char* sql);
     /// Whether the statement gave a row.
     bool step(const Statement& statement);
     void check(int result) const;

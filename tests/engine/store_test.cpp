@@ -92,6 +92,16 @@ TEST_F(Settings, ADamagedFileIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(Settings, AFilePutBackFromACopyIsReadAsItWas) {
+    const auto file = home() / "other.db";
+    const auto copy = home() / "copy.db";
+    Store(file).set_int("coins", 1);
+    std::filesystem::copy_file(file, copy);
+    Store(file).set_int("coins", 2);
+    std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Store(file).get_int("coins"), 1) << "the journal that the file keeps is not laid over another";
+}
+
 TEST_F(Settings, AnEmptyFileIsResetOnceAndANewOneIsNot) {
     std::ofstream(home() / "empty.db").close();
     EXPECT_TRUE(Store(home() / "empty.db").was_reset());

@@ -5,7 +5,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/image.hpp"
-#include "support/game_test.hpp"
+#include "waking.hpp"
 
 namespace nw {
 namespace {
@@ -33,23 +33,17 @@ Patch patch_at(const Image& picture, Vec3 point) {
     return {sum.luma / count, sum.red / count, sum.blue / count};
 }
 
-class FirstGoal : public GameTest {
+class FirstGoal : public WakingInTheHospital {
 protected:
-    FirstGoal() { restart({.game = {.screen_size = {640, 360}}}); }
+    FirstGoal() : WakingInTheHospital({640, 360}) {}
 };
 
 // Stepping out of the isolation room into the passage, before the flashlight is taken and at the darkest setting, the
 // quiet room's door tells of itself: its hatch shines warm, well above the wall beside it and the leaf below, and
 // yellower than a flashlight's white, so that nobody takes it for their own light.
 TEST_F(FirstGoal, TheQuietRoomsDoorShinesWarmDownThePassageWhereThePlayerWakes) {
+    wake();
     play(R"(
-store Wyn_CK_Lang 0
-store Wyn_Brightness 1
-scene 03_Hospital
-hide Notices
-wait 10.5
-hide Girl
-set IsolationPassage/Lamp3:Grel_LightFlicker.enabled false
 place Player -7.6,0,17
 set Player:FirstPersonExample_Cam.rotation 0
 frames 2

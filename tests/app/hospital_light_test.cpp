@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/image.hpp"
-#include "support/game_test.hpp"
+#include "waking.hpp"
 
 namespace nw {
 namespace {
@@ -44,19 +44,14 @@ struct Seen {
     Brightness lit, dark, bright;
 };
 
-// The lamps and the flashlight are held steady, so that each picture differs from the last only in what is changed.
-class HospitalLight : public GameTest {
+// The player wakes with the flashlight in hand; its flicker is held steady too, and the picture is full size.
+class HospitalLight : public WakingInTheHospital {
 protected:
-    HospitalLight() { restart({.game = {.screen_size = {1280, 720}}}); }
+    HospitalLight() : WakingInTheHospital({1280, 720}) {}
 
     void wake_with_the_flashlight() {
+        wake();
         play(R"(
-store Wyn_CK_Lang 0
-store Wyn_Brightness 1
-scene 03_Hospital
-hide Notices
-wait 10.5
-hide Girl
 set ZelDataManager:ZelDataManager.b_Get_FlashLight true
 call GameManagerr:GameController_InGame.FlashLight_init
 call Player:Grel_Flashlight.FlashLight_Init_Set
@@ -64,7 +59,6 @@ call Player:Grel_Flashlight.HasFlashlight
 wait 4
 set Player:Grel_Flashlight.Enabled false
 set Beam:Grel_LightFlicker.enabled false
-set IsolationPassage/Lamp3:Grel_LightFlicker.enabled false
 spawn Sight
 frames 2
 )");
@@ -90,13 +84,40 @@ frames 2
     }
 };
 
-// Away from the lamps, a player without the light sees little, and wants it.
+// Away from the lamps, a player without the light sees little, and wants it: in every room and corridor from the bed
+// where they wake to door A and the halls beyond it. The warm door, the red lamp and the signs are in several of these.
 TEST_F(HospitalLight, TheDarkCallsForTheFlashlightWhichLiftsWhatItLightsAndTheBrightSettingLiftsTheDarkByHalf) {
     const View views[] = {
-        // On waking: the isolation room, its doorway and the passage beyond, whose far end no lamp lights.
+        // The isolation room: from the bed, out of its doorway and down the passage to door A.
         {"waking", "-11.2,0,17", "6,1.6,17"},
-        // From that doorway down the passage, under its failing tube and past the windows.
-        {"doorway", "-7.6,0,17", "6,1.6,17"},
+        // From beside its doorway, back across the room to the bed and the straps.
+        {"isolation from the doorway", "-8.6,0,16", "-13,1.2,18.5"},
+        // From beside the sink, to the barred window and the flashlight's table below it.
+        {"isolation to the window", "-9.5,0,18.8", "-11.2,1.3,14.5"},
+        // In the doorway, down the passage under its failing tube and past the windows.
+        {"isolation doorway", "-7.6,0,17", "6,1.6,17"},
+        // Beside the quiet room's door, back along the passage to the isolation room.
+        {"passage to the isolation room", "-3,0,16.5", "-8,1.6,17"},
+        // From the far side of the passage, across to the bench and the poster beside the quiet room.
+        {"passage to the bench", "0.6,0,15.9", "2.2,1.1,18.5"},
+        // Inside the quiet room's door, to the wall where key A hangs, past the lamp.
+        {"quiet room to the key", "-3,0,19.3", "-4.1,1.3,23"},
+        // From the mattress, back to its door.
+        {"quiet room to its door", "-4.5,0,22.3", "-4,1.2,18.5"},
+        // Past the gurney, east along the passage to the red lamp and door A.
+        {"passage to door A", "-2,0,17", "6,1.6,17"},
+        // Before door A, under its red lamp and sign.
+        {"at door A", "3,0,17", "6,1.5,17"},
+        // From the end of the passage, back west to the isolation room.
+        {"passage from door A", "4.5,0,17", "-8,1.6,17"},
+        // Past door A, north up the west hall to the window at its end.
+        {"west hall to the north", "7.5,0,19.2", "7.5,1.6,26"},
+        // The same place, south down the west hall under its lamp, to the way to reception.
+        {"west hall to the south", "7.5,0,18.8", "7.5,1.6,9"},
+        // In the southwest hall, east to reception.
+        {"southwest hall to reception", "8,0,9.5", "16,1.6,9.5"},
+        // In the northwest hall, east past the examination room and the x-ray room.
+        {"northwest hall to the east", "9,0,24.5", "21,1.6,24.5"},
         // Just inside the front door, across the reception and into the corridor beyond it.
         {"entrance", "22.5,0,0.8", "22.5,1.6,23"},
     };
@@ -104,7 +125,7 @@ TEST_F(HospitalLight, TheDarkCallsForTheFlashlightWhichLiftsWhatItLightsAndTheBr
     for (const View& view : views) {
         SCOPED_TRACE(view.name);
         const Seen seen = see(view);
-        EXPECT_LE(seen.dark.whole, 20) << "without the light";
+        EXPECT_LE(seen.dark.whole, 20) << "without the light, " << seen.dark.whole;
         EXPECT_GT(seen.dark.whole, 8) << "dark, but not black";
         EXPECT_GE(seen.lit.centre, 2.5 * seen.dark.centre)
             << "light on " << seen.lit.centre << ", off " << seen.dark.centre;

@@ -300,15 +300,7 @@ TEST_F(Hospital, CaughtByHerThePlayerSeesHerFaceUntilTheScreenIsBlack) {
         run Girl
         until 15 event GameOver
     )");
-    float now = 0;
-    for (const float moment : {0.15F, 0.3F, 0.9F, 1.5F, 2.0F, 2.8F}) {
-        wait(moment - std::exchange(now, moment));
-        const SightOfHer seen = sight_of_her(object("CamHolder/Camera"));
-        EXPECT_EQ(seen.figures, 1) << moment << " s: " << seen.told();
-        EXPECT_LT(seen.off_view, 15) << moment << " s: " << seen.told();
-        EXPECT_LT(seen.looks_away, 25) << moment << " s: " << seen.told();
-        EXPECT_LT(seen.apart, moment < 0.3F ? 1.5F : 0.6F) << moment << " s: " << seen.told();
-    }
+    expect_her_face_until_black(object("CamHolder/Camera"), [this](float seconds) { wait(seconds); });
 }
 
 }  // namespace

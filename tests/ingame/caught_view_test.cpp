@@ -8,27 +8,8 @@ class CaughtByHer : public HallTest {
 protected:
     SightOfHer sight() { return sight_of_her(object("CamHolder/Camera")); }
 
-    /// From a moment after the blow, when the view has turned, until just before the screen is black.
     void expect_her_face_until_black() {
-        struct Moment {
-            float at;     ///< Seconds after the blow.
-            float apart;  ///< At most, in metres.
-        };
-        float now = 0;
-        for (const Moment moment : {Moment{0.15F, 1.5F},
-                                    {0.3F, 0.6F},
-                                    {0.5F, 0.45F},
-                                    {0.9F, 0.45F},
-                                    {1.5F, 0.45F},
-                                    {2, 0.45F},
-                                    {2.8F, 0.45F}}) {
-            wait(moment.at - std::exchange(now, moment.at));
-            const SightOfHer seen = sight();
-            EXPECT_EQ(seen.figures, 1) << moment.at << " s: " << seen.told();
-            EXPECT_LT(seen.off_view, 15) << moment.at << " s: " << seen.told();
-            EXPECT_LT(seen.looks_away, 25) << moment.at << " s: " << seen.told();
-            EXPECT_LT(seen.apart, moment.apart) << moment.at << " s: " << seen.told();
-        }
+        nw::expect_her_face_until_black(object("CamHolder/Camera"), [this](float seconds) { wait(seconds); });
     }
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -50,6 +52,26 @@ inline SightOfHer sight_of_her(const Object& camera, float within = 12) {
         }
     }
     return sight;
+}
+
+/// From a moment after the blow, when the view has turned, until just before the screen is black, her face fills the
+/// view from the front. `wait(seconds)` runs the game on; the first moment is 0.15 s after the blow.
+template <class Wait>
+void expect_her_face_until_black(const Object& camera, Wait&& wait) {
+    struct Moment {
+        float at;     ///< Seconds after the blow.
+        float apart;  ///< At most, in metres.
+    };
+    float now = 0;
+    for (const Moment moment :
+         {Moment{0.15F, 1.5F}, {0.3F, 0.6F}, {0.5F, 0.45F}, {0.9F, 0.45F}, {1.5F, 0.45F}, {2, 0.45F}, {2.8F, 0.45F}}) {
+        wait(moment.at - std::exchange(now, moment.at));
+        const SightOfHer seen = sight_of_her(camera);
+        EXPECT_EQ(seen.figures, 1) << moment.at << " s: " << seen.told();
+        EXPECT_LT(seen.off_view, 15) << moment.at << " s: " << seen.told();
+        EXPECT_LT(seen.looks_away, 25) << moment.at << " s: " << seen.told();
+        EXPECT_LT(seen.apart, moment.apart) << moment.at << " s: " << seen.told();
+    }
 }
 
 }  // namespace nw

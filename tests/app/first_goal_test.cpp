@@ -51,11 +51,11 @@ frames 2
     object("Player").set_euler({0, 90, 0});
     const Image picture = playtest().picture();
     const Vec3 door = object("PaddedCellDoor").position();  // the middle of its threshold, on the passage's north wall
+    const Rect inside{2, 2, static_cast<float>(picture.width - 4), static_cast<float>(picture.height - 4)};
     const auto seen = [&](Vec3 offset) {
         const Vec3 point = Camera::main()->world_to_screen(door + offset);
         EXPECT_GT(point.z, 0);
-        EXPECT_TRUE((Rect{2, 2, picture.width - 4.0F, picture.height - 4.0F}).contains(Vec2(point)))
-            << point.x << ", " << point.y;
+        EXPECT_TRUE(inside.contains(Vec2(point))) << point.x << ", " << point.y;
         return patch_at(picture, point);
     };
     const Patch hatch = seen({0, 1.62F, -0.05F});

@@ -100,7 +100,7 @@ TEST_F(HospitalLight, TheDarkCallsForTheFlashlightWhichLiftsWhatItLightsAndTheBr
         {"passage to the isolation room", "-3,0,16.5", "-8,1.6,17"},
         // From the far side of the passage, across to the bench and the poster beside the quiet room.
         {"passage to the bench", "0.6,0,15.9", "2.2,1.1,18.5"},
-        // Inside the quiet room's door, to the wall where key A hangs, past the lamp.
+        // Inside the quiet room's door, under its lamp, to the wall where key A hangs.
         {"quiet room to the key", "-3,0,19.3", "-4.1,1.3,23"},
         // From the mattress, back to its door.
         {"quiet room to its door", "-4.5,0,22.3", "-4,1.2,18.5"},
@@ -110,7 +110,7 @@ TEST_F(HospitalLight, TheDarkCallsForTheFlashlightWhichLiftsWhatItLightsAndTheBr
         {"at door A", "3,0,17", "6,1.5,17"},
         // From the end of the passage, back west to the isolation room.
         {"passage from door A", "4.5,0,17", "-8,1.6,17"},
-        // Past door A, north up the west hall to the window at its end.
+        // Past door A, north up the west hall to the corner of the northwest hall.
         {"west hall to the north", "7.5,0,19.2", "7.5,1.6,26"},
         // The same place, south down the west hall under its lamp, to the way to reception.
         {"west hall to the south", "7.5,0,18.8", "7.5,1.6,9"},

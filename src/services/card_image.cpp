@@ -70,15 +70,25 @@ struct Waiting {
     bool decoded = false;
 };
 
-void decode_later(const std::shared_ptr<const CardImage>& card, const std::shared_ptr<Texture>& shown) {
-    decoding().run([card, shown, waiting = std::make_shared<Waiting>()] {
+void decode_later(const std::shared_ptr<const CardImage>& card, const std::shared_ptr<Texture>& shown,
+                  std::function<std::string()> stand_in) {
+    decoding().run([card, shown, stand_in = std::move(stand_in), waiting = std::make_shared<Waiting>()] {
         waiting->ran = true;
-        try {
-            auto ready = std::make_shared<Texture>(CardImage::fitted(card->name, card->encoded));
+        const auto show = [&](std::string_view encoded) {
+            auto ready = std::make_shared<Texture>(CardImage::fitted(card->name, encoded));
             workers().post_to_main([shown, ready] { shown->take_picture_of(std::move(*ready)); });
             waiting->decoded = true;
+        };
+        try {
+            show(card->encoded);
         } catch (const std::exception& failure) {
             log::warning("{}", failure.what());
+            if (!stand_in) return;
+            try {
+                if (const std::string other = stand_in(); !other.empty()) show(other);
+            } catch (const std::exception& again) {
+                log::warning("{}", again.what());
+            }
         }
     });
 }
@@ -114,11 +124,12 @@ Image CardImage::fitted(const std::string& name, std::string_view encoded) {
     }
 }
 
-std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded) {
+std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded,
+                                                   std::function<std::string()> stand_in) {
     check_head(name, encoded);
     const auto shown = std::make_shared<Texture>(Image(kBlankSide, kBlankSide));
     auto image = std::make_shared<CardImage>(CardImage{std::move(name), std::move(encoded), shown});
-    decode_later(image, shown);
+    decode_later(image, shown, std::move(stand_in));
     return image;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +24,10 @@ struct CardImage {
     std::shared_ptr<const Texture> pixels;
 
     /// Throws, naming the picture, unless the bytes begin like a PNG or JPEG of at most `kMaxSide` a side. What else
-    /// is wrong with them is logged once a worker has found it, and the picture stays blank.
-    static std::shared_ptr<const CardImage> decode(std::string name, std::string encoded);
+    /// is wrong with them is logged once a worker has found it, and the picture stays blank, unless `stand_in`, asked
+    /// then on that worker, gives the bytes of another picture to show in its place.
+    static std::shared_ptr<const CardImage> decode(std::string name, std::string encoded,
+                                                   std::function<std::string()> stand_in = {});
     /// What a card keeps of the picture in these bytes: decoded, cut to the card's shape and shrunk to the most that
     /// the card shows. Throws as `decode` does, and also when the picture turns out broken. Slow: for a worker.
     static Image fitted(const std::string& name, std::string_view encoded);

@@ -71,13 +71,30 @@ void save_catalogue() {
         FeaturedJson catalogue = *downloaded;
         catalogue.DEL_AOS_IMG.clear();
         FBApp::curfeaturedJson.set(std::move(catalogue));
+        VyrUtil::set_catalogue_read(true);
+    } else if (!VyrUtil::catalogue_read()) {
+        // Neither the cache nor the seed could be read, and an empty catalogue must not take their place.
+        log::warning("Exception CallBackVerCode :no catalogue could be read, and the cache is left as it is");
+        FBApp::isDownLoadFinished = true;
+        return;
     } else {
         // The old entries keep their old number, so that the next launch asks for the new list again.
         FBApp::curfeaturedJson.update([&](FeaturedJson& catalogue) { catalogue.VERCODE -= unearned; });
     }
     // Members at their defaults are left out, so the cache is never larger than the list that was accepted.
-    VyrUtil::SaveJsonFile(VyrUtil::catalogue_file(), to_sparse_json(*FBApp::curfeaturedJson.get()));
+    const auto saved = FBApp::curfeaturedJson.get();
+    VyrUtil::SaveJsonFile(VyrUtil::catalogue_file(), to_sparse_json(*saved));
+    // Pictures that no entry names would never be shown again, and editions that name new ones would fill the disk.
+    VyrUtil::prune_images(*saved);
     FBApp::isDownLoadFinished = true;
+}
+
+/// A picture that a card had and that is not in the cache: it was removed because it could not be decoded, and since
+/// none of its name ships, only the bucket has it. The shipped ones are written while the update runs, and are mended
+/// from the game's own.
+bool removed_as_broken(const std::string& name) {
+    std::error_code ignored;
+    return !VyrUtil::ships_picture(name) && !std::filesystem::exists(VyrUtil::image_file(name), ignored);
 }
 
 /// The pictures that the cards of the downloaded catalogue will show and that the current one has not given a card.
@@ -93,7 +110,7 @@ std::vector<std::string> new_image_names(NameTally& known_names) {
     const std::set<std::string> had_cards = FBApp::card_images(*current);
     for (const PACKAGE& entry : downloaded->PACKAGE) {
         if (!shown.contains(entry.IMG_URL) || std::ranges::count(names, entry.IMG_URL) > 0) continue;
-        if (had_cards.contains(entry.IMG_URL)) {
+        if (had_cards.contains(entry.IMG_URL) && !removed_as_broken(entry.IMG_URL)) {
             known_names.add(entry.IMG_URL);
         } else {
             names.push_back(entry.IMG_URL);
@@ -129,6 +146,7 @@ void FBApp::Init() {
     SCREEN_MODE = "Image_" + CheckScreenMode() + "/";
     VyrUtil::packageName = config().package;
     downfeaturedJson.clear();
+    VyrUtil::remove_drafts();
     VyrUtil::LoadSetting();
     Job<Cloud::Status>::run_waiting([] { return cloud().check_dependencies(); }).then(on_dependencies_checked);
 }
@@ -244,6 +262,7 @@ void FBApp::reset() {
     fbAppReady = IsCompleted = isDownLoadFinished = isFBAppFinished = isUpgradeFinished = isStorage = false;
     unearned_versions = 0;
     report = {};
+    VyrUtil::set_catalogue_read(false);
 }
 
 }  // namespace nw::inline Vyr

@@ -44,7 +44,20 @@ void FBApp::CallAdList() {
     if (!BigAdList.empty() || !SmallAdList.empty()) return;
 
     const auto catalogue = curfeaturedJson.update(drop_own_entry);
-    for (const PACKAGE& entry : catalogue->PACKAGE) attempt("Exception CallAdList:", [&] { add_to_its_list(entry); });
+    // The first few records that fail are told one by one, and the rest in one line: a catalogue of thousands would
+    // otherwise push the start of the run out of the log.
+    int failed = 0;
+    for (const PACKAGE& entry : catalogue->PACKAGE) {
+        try {
+            add_to_its_list(entry);
+        } catch (const std::exception& failure) {
+            if (++failed <= static_cast<int>(NameTally::kNamed))
+                log::warning("Exception CallAdList:{}", failure.what());
+        }
+    }
+    if (failed > static_cast<int>(NameTally::kNamed))
+        log::warning("Exception CallAdList: {} more records left out likewise",
+                     failed - static_cast<int>(NameTally::kNamed));
     std::ranges::stable_sort(BigAdList, {}, &AdList::PRIORITY);
     std::ranges::stable_sort(SmallAdList, {}, &AdList::PRIORITY);
 }

@@ -110,6 +110,10 @@ void FBStorage::DownloadByte(const std::string& simage, int downTYpe) {
 
 void FBStorage::DownloadLocal(const std::string& simage, bool isImage, int type) {
     const std::string destination = isImage ? VyrUtil::image_file(simage) : FBApp::LOCAL_URL + "/Vyr";
+    if (type == VER_IMAGE && !VyrUtil::room_for_a_picture()) {
+        FBApp::picture_failed(simage, "the disk is nearly full, and the player's progress comes first");
+        return;
+    }
     STORAGE_REF = isImage ? __STORAGE_REF + FBApp::SCREEN_MODE : __STORAGE_REF;
     const auto reference = form_reference(simage);
     if (!reference) {

@@ -1,7 +1,9 @@
 #include "services/vyr_util.hpp"
 
 #include <filesystem>
+#include <set>
 
+#include "engine/core/fault.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/host/files.hpp"
@@ -55,11 +57,66 @@ Image picture_of(const CardImage& texture) {
     return Image(2, 2);
 }
 
+std::string shipped_picture(const std::string& file_name) {
+    return VyrUtil::VYR_PATH + FBApp::SCREEN_MODE + without(file_name, kPng) + kPng;
+}
+
 void keep_under_own_name(const std::shared_ptr<const CardImage>& image) {
     FBApp::curTexture.push_back({image->name + kPng, image});
 }
 
+/// True, and said in the log, when something other than a file stands where the cache keeps one. It is not ours to
+/// open, replace or remove.
+bool in_the_way(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status)) return false;
+    log::warning("{} is not a file, and is left alone", file.string());
+    return true;
+}
+
+/// A cached picture that cannot be decoded: the bytes of the shipped picture of that name, which take its place in the
+/// cache, or none when none ships, and then the file goes so that the next update fetches it again. Any thread.
+std::string mend_picture(const std::string& file_name) {
+    std::string shipped;
+    attempt("Exception LoadImageFile   ", [&] {
+        if (VyrUtil::ships_picture(file_name)) shipped = resources().read(shipped_picture(file_name));
+    });
+    attempt("Exception LoadImageFile   ", [&] {
+        const fs::path cached = VyrUtil::image_file(file_name);
+        if (in_the_way(cached)) return;
+        if (shipped.empty()) {
+            fs::remove(cached);
+            log::warning("The cached picture {} cannot be shown, and is fetched again at the next update",
+                         log::outside(file_name));
+        } else {
+            log::warning("The cached picture {} cannot be shown: the shipped one takes its place",
+                         log::outside(file_name));
+            if (VyrUtil::room_for_a_picture()) replace_file(cached, shipped);
+        }
+    });
+    return shipped;
+}
+
+/// A later run whose cache cannot be read starts again from the catalogue that the game comes with, as a first run
+/// does, but for the marker, which is already there.
+void take_the_seed() {
+    VyrUtil::CopyVyrDireectory();
+    VyrUtil::LoadResourceImageAll("");
+    after_short_pause(VyrUtil::SaveImageAll);
+}
+
 }  // namespace
+
+bool VyrUtil::ships_picture(const std::string& sFile) {
+    return is_plain_file_name(sFile) && resources().exists(shipped_picture(sFile));
+}
+
+bool VyrUtil::room_for_a_picture() {
+    std::error_code error;
+    const fs::space_info space = fs::space(FBApp::LOCAL_URL, error);
+    return error || space.available >= kRoomKeptForTheStore;
+}
 
 std::string VyrUtil::catalogue_file() { return cache_folder() + JSON_FILE; }
 
@@ -67,6 +124,36 @@ std::string VyrUtil::image_file(const std::string& name) {
     if (name.empty() || !is_plain_file_name(name))
         throw Fault(fmt::format("not a plain file name: {}", log::outside(name)));
     return cache_folder() + FBApp::SCREEN_MODE + name;
+}
+
+void VyrUtil::remove_drafts() {
+    // A draft is left only by a process that ended between writing it and putting it in place: nothing will finish it.
+    for (const std::string& folder :
+         {cache_folder(), cache_folder() + "Image_Portrait", cache_folder() + "Image_Landscape"}) {
+        std::error_code error;
+        int removed = 0;
+        for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+            std::error_code ignored;
+            if (is_draft(file->path()) && file->symlink_status(ignored).type() == fs::file_type::regular)
+                removed += fs::remove(file->path(), ignored) ? 1 : 0;
+        }
+        if (removed > 0) log::info("{} drafts left by an earlier launch removed from {}", removed, folder);
+    }
+}
+
+void VyrUtil::prune_images(const FeaturedJson& catalogue) {
+    std::set<std::string> named;
+    for (const PACKAGE& entry : catalogue.PACKAGE) named.insert(entry.IMG_URL);
+    std::error_code error;
+    NameTally removed;
+    for (fs::directory_iterator file(cache_folder() + FBApp::SCREEN_MODE, error), end; !error && file != end;
+         file.increment(error)) {
+        std::error_code ignored;
+        const std::string name = file->path().filename().string();
+        if (named.contains(name) || is_draft(file->path()) || !file->is_regular_file(ignored)) continue;
+        if (fs::remove(file->path(), ignored)) removed.add(name);
+    }
+    if (removed.count > 0) log::info("Cached pictures that no entry names: {}", removed.told("removed"));
 }
 
 void VyrUtil::LoadSetting() {
@@ -94,8 +181,9 @@ void VyrUtil::CopyVyrDireectory() {
         fs::create_directories(cache_folder());
         std::string seed;
         with_seed([&] { seed = LoadResourceTextfile(JSON_FILE); });
-        SaveJsonFile(catalogue_file(), seed);
+        if (!in_the_way(catalogue_file())) SaveJsonFile(catalogue_file(), seed);
         with_seed([&] { FBApp::curfeaturedJson.set(FeaturedJson::parse(seed)); });
+        catalogue_read_ = true;
         log::warning(" FBApp.curfeaturedJson.VERCODE        {}", FBApp::curfeaturedJson->VERCODE);
         make_image_folders();
     });
@@ -124,7 +212,9 @@ void VyrUtil::SaveImageAll() {
     seed_images_saving_ = true;
     workers().run([pictures = std::move(pictures)] {
         for (const auto& picture : pictures) {
-            if (workers().stopping()) {
+            const bool stopping = workers().stopping();
+            if (stopping || !room_for_a_picture()) {
+                if (!stopping) log::warning("Exception   SaveImageAll   the disk is nearly full: no picture is cached");
                 seed_images_saved_ = false;
                 break;
             }
@@ -138,8 +228,20 @@ void VyrUtil::SaveImageAll() {
 void VyrUtil::LoadVyrDirectory(std::function<void()> then) {
     // A worker reads it: a large cache takes seconds, which no frame may wait for.
     workers().run([file = catalogue_file(), then = std::move(then)] {
-        attempt("Exception", [&] { FBApp::curfeaturedJson.set(FeaturedJson::parse(LoadJsonFile(file))); });
-        if (then) workers().post_to_main(then);
+        bool read = false;
+        try {
+            const std::string text = read_file(file);
+            if (text.empty()) throw Fault("the file is empty");
+            FBApp::curfeaturedJson.set(FeaturedJson::parse(text));
+            read = catalogue_read_ = true;
+        } catch (const std::exception& failure) {
+            log::warning("Exception the cached catalogue {} cannot be read ({}): the shipped one takes its place", file,
+                         failure.what());
+        }
+        workers().post_to_main([read, then] {
+            if (!read) take_the_seed();
+            if (then) then();
+        });
     });
 }
 
@@ -169,8 +271,17 @@ void VyrUtil::SaveJsonFile(const std::string& sFile, const std::string& data) { 
 
 std::shared_ptr<const CardImage> VyrUtil::LoadImageFile(const std::string& sFile) {
     auto image = CardImage::blank();
-    attempt("Exception LoadImageFile   ",
-            [&] { image = CardImage::decode(without(sFile, kPng), read_file(image_file(sFile))); });
+    attempt("Exception LoadImageFile   ", [&] {
+        const std::string name = without(sFile, kPng);
+        std::string bytes = read_file(image_file(sFile));
+        try {
+            image = CardImage::decode(name, std::move(bytes), [sFile] { return mend_picture(sFile); });
+        } catch (const std::exception& failure) {
+            // Not even its head is a picture's.
+            log::warning("{}", failure.what());
+            image = CardImage::decode(name, mend_picture(sFile));
+        }
+    });
     return image;
 }
 

@@ -357,6 +357,61 @@ TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
     expect_whole_cache(1, kSeedEntries);
 }
 
+/// One that ships is taken from the game's own pictures: see the damaged-cache tests, which run the game itself.
+TEST_F(CatalogueUpdate, ACachedPictureThatCannotBeDecodedIsFetchedAgainAtTheNextUpdate) {
+    expect_next_launch_to_update();
+    const fs::path cut = cache() / kNewImage;
+    fs::resize_file(cut, fs::file_size(cut) / 2);
+    launch();
+    EXPECT_TRUE(logged("The cached picture b_new.png cannot be shown, and is fetched again at the next update"));
+    EXPECT_FALSE(fs::exists(cut));
+
+    publish_version(3);
+    publish("Ver_Json_3.json", {R"({"VERCODE":3,"PACKAGE":[{"IMG_URL":"b_paperfox.png"},{"IMG_URL":"b_new.png"}]})"});
+    fetched();
+    launch();
+    EXPECT_THAT(fetched(), ElementsAre(kVersionFile, "Ver_Json_3.json", kNewImage)) << "only the one that was removed";
+    EXPECT_EQ(read_file(cut), picture());
+    expect_whole_cache(3, 2);
+}
+
+/// A server that names new pictures in each edition would otherwise fill the disk with pictures no card shows again.
+TEST_F(CatalogueUpdate, OnceACatalogueIsSavedOnlyThePicturesItNamesStayCached) {
+    const auto cached = [&] {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(cache() / "Image_Portrait"))
+            names.push_back(file.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    publish_version(1);
+    launch();
+    ASSERT_EQ(cached().size(), kSeedEntries);
+    expect_next_launch_to_update();
+    EXPECT_THAT(cached(), ElementsAre("b_new.png", "b_paperfox.png", "s_what now?.png"));
+
+    publish_version(3);
+    publish("Ver_Json_3.json", {R"({"VERCODE":3,"PACKAGE":[{"IMG_URL":"b_third.png"}]})"});
+    publish("Image_Portrait/b_third.png", {picture()});
+    launch();
+    EXPECT_TRUE(logged("Cached pictures that no entry names: 3 removed ("));
+    EXPECT_THAT(cached(), ElementsAre("b_third.png"));
+}
+
+/// Thousands of entries whose image names are too short to have a kind would each write a line, and push the start of
+/// the run out of the log.
+TEST_F(CatalogueUpdate, RecordsThatTheCardListsCannotTakeAreToldFirstFewThenCounted) {
+    launch();
+    FeaturedJson catalogue;
+    for (const char name : std::string("abcdefghij")) catalogue.PACKAGE.push_back({.IMG_URL = std::string(1, name)});
+    FBApp::curfeaturedJson.set(catalogue);
+    FBApp::CallAdList();
+    EXPECT_TRUE(logged("Exception CallAdList:the image name c is too short"));
+    EXPECT_FALSE(logged("the image name d is too short"));
+    EXPECT_TRUE(logged("Exception CallAdList: 7 more records left out likewise"));
+    EXPECT_TRUE(FBApp::BigAdList.empty() && FBApp::SmallAdList.empty());
+}
+
 TEST_F(CatalogueUpdate, JsonFilesAreNamedWithOrWithoutTheirExtensionInAnyFolder) {
     const fs::path folder = home() / "my.json.files";
     fs::create_directory(folder);

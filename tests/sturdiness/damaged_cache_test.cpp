@@ -60,11 +60,14 @@ protected:
                            run_until_logged(game, kShippedCardsReady) &&
                            game.run_until([&] { return also() || Clock::now() > give_up; }) && also();
         const Clock::time_point asked = Clock::now();
-        const Process::Outcome ended = game.end_with(SIGTERM);
-        const Seconds quitting = Clock::now() - asked;
-        EXPECT_EQ(ended.status, 0) << ended.output;
+        game.send(SIGTERM);
         // Well within this however loaded the machine is; a quit that waits on a pipe never comes.
-        EXPECT_LT(quitting.count(), 10) << "the quit waits for nothing";
+        constexpr auto kQuitTime = std::chrono::seconds(10);
+        const bool running = game.run_until([&] { return Clock::now() > asked + kQuitTime; });
+        const Seconds quitting = Clock::now() - asked;
+        const Process::Outcome ended = game.end_with(running ? SIGKILL : 0);
+        EXPECT_FALSE(running) << "the quit waits for nothing";
+        EXPECT_EQ(ended.status, 0) << ended.output;
         std::cout << fmt::format("quit in {:.0f} ms\n", quitting.count() * 1000);
         return shown;
     }

@@ -87,6 +87,8 @@ Process::Outcome Process::finish() {
             static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte};
 }
 
+void Process::send(int signal) const { kill(id_, signal); }
+
 Process::Outcome Process::end_with(int signal) {
     kill(id_, signal);
     return finish();

@@ -38,6 +38,8 @@ public:
     /// False when the program ended first.
     bool run_until(const std::function<bool()>& condition) const;
     Outcome finish();
+    /// Sends the signal, and waits for nothing.
+    void send(int signal) const;
     Outcome end_with(int signal);
 
 private:

@@ -235,8 +235,10 @@ void VyrUtil::LoadVyrDirectory(std::function<void()> then) {
             FBApp::curfeaturedJson.set(FeaturedJson::parse(text));
             read = catalogue_read_ = true;
         } catch (const std::exception& failure) {
-            log::warning("Exception the cached catalogue {} cannot be read ({}): the shipped one takes its place", file,
-                         failure.what());
+            // A failure to read names the file already; one to parse does not.
+            const std::string cause = failure.what();
+            const std::string told = cause.find(file) == std::string::npos ? file + ": " + cause : cause;
+            log::warning("Exception {}: the shipped catalogue takes its place", told);
         }
         workers().post_to_main([read, then] {
             if (!read) take_the_seed();

@@ -272,6 +272,16 @@ TEST_F(CatalogueUpdate, ADamagedSeedIsCopiedAsItIs) {
     EXPECT_TRUE(FBApp::curfeaturedJson->PACKAGE.empty());
 }
 
+TEST_F(CatalogueUpdate, WhenNeitherTheCacheNorTheSeedCanBeReadNoEmptyCatalogueIsSaved) {
+    launch();
+    write_asset("Vyr/Ver_Json.json", "{\"VERC");
+    replace_file(cache() / "Ver_Json.json", "{\"VERCODE\":1,\"PA");
+    launch();
+    EXPECT_TRUE(logged("cannot be read, and none are shown until they are downloaded"));
+    EXPECT_TRUE(logged("no catalogue could be read, and the cache is left as it is"));
+    EXPECT_EQ(read_file(cache() / "Ver_Json.json"), "{\"VERC") << "the seed is copied as it is, and nothing else";
+}
+
 TEST_F(CatalogueUpdate, PicturesAreCachedAsPngsEvenBlankOnes) {
     const std::string jpeg = resources().read("models/hospital/map.jpg");
     write_asset("Vyr/Image_Portrait/b_deepline.png", jpeg);

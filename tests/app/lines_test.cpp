@@ -16,6 +16,8 @@
 #include "ingame/touch_look.hpp"
 #include "interaction/view_flags.hpp"
 #include "kits/horror/ui_fade.hpp"
+#include "localisation/language.hpp"
+#include "localisation/localised_text.hpp"
 #include "support/game_test.hpp"
 
 namespace nw {
@@ -198,6 +200,41 @@ TEST_F(Lines, TheWayOutSignReadsFromTheRoomAndTheKeyTable) {
         EXPECT_TRUE(screen.contains(on_screen.min()) && screen.contains(on_screen.max()))
             << "the whole sign is in view";
         EXPECT_THAT(covering(on_screen), IsEmpty());
+    }
+}
+
+// A label whose text is long in some language shrinks no further than reads, and wraps in its box past that: the
+// tutorial's Skip button and the notes under the difficulties, in the languages whose words are longest.
+TEST_F(Lines, NoLabelShrinksUnreadablySmallAndEachKeepsToItsBox) {
+    struct Case {
+        Language language;
+        const char* scene;
+        const char* label;
+        const char* button;     // that carries it
+        const char* neighbour;  // from which it stays apart
+        int row;                // of the menu's table, or 0 for the text that its own component gives it
+    };
+    const Case cases[] = {
+        {Language::German, "02_00_Tutorial", "Hints/Skip", "Hints/Skip", "RunVButton", 0},
+        {Language::Russian, "02_00_Tutorial", "Hints/Skip", "Hints/Skip", "RunVButton", 0},
+        {Language::Russian, "01_MenuScene", "EasyButton/Hint", "EasyButton", "EasyButton/Text", 21},
+        {Language::Russian, "01_MenuScene", "NormalButton/Hint", "NormalButton", "NormalButton/Text", 19},
+        {Language::Russian, "01_MenuScene", "HardButton/Hint", "HardButton", "HardButton/Text", 17},
+        {Language::Russian, "01_MenuScene", "Btn_GhostMode/Hint", "Btn_GhostMode", "Btn_GhostMode/Text", 23},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", each.label, language_name(each.language)));
+        restart();
+        play(fmt::format("store Wyn_CK_Lang {} \n scene {} \n wait 10.5", static_cast<int>(each.language), each.scene));
+        auto& label = on<ui::Label>(each.label);
+        if (each.row > 0) label.text = Lang_Lookup("MenuTextData", each.row, each.language);
+        ui::lay_out();
+        EXPECT_GE(label.fit().font_size, ui::Label::kSmallestReadableSize) << label.text;
+        EXPECT_FALSE(label.fit().overflows) << label.text;
+        const Rect box = label.screen_rect();
+        EXPECT_TRUE(ui::is_empty(ui::overlap(box, object(each.neighbour).get<ui::Widget>()->screen_rect())));
+        const Rect button = object(each.button).get<ui::Widget>()->screen_rect();
+        EXPECT_EQ(ui::around(button, box), button) << "within its button";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/lettering.hpp"
 
+#include <algorithm>
+
 #include "engine/core/system.hpp"
 
 namespace nw::ui {
@@ -19,10 +21,12 @@ TextSheet& Lettering::sheet() {
     face.bold |= bold;
     face.italic |= italic;
     face.letter_spacing += letter_spacing;
+    const float asked = static_cast<float>(min_font_size > 0 ? min_font_size : font_size / 2);
+    const float readable = std::min(static_cast<float>(font_size), smallest_readable_size());
     sheet_.set({.text = text,
                 .font = std::move(face),
                 .font_size = static_cast<float>(font_size),
-                .min_font_size = static_cast<float>(min_font_size > 0 ? min_font_size : font_size / 2),
+                .min_font_size = std::max(asked, readable),
                 .box = text_box(),
                 .wrap = wrap,
                 .align = align,

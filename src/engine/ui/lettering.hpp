@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/resources.hpp"
 #include "engine/ui/text/text_sheet.hpp"
@@ -30,12 +31,16 @@ public:
 
     /// The size it is set at, whether it overflows its box all the same, and how many glyphs no font has.
     const TextFit& fit() { return sheet().fit(); }
+    /// The text of each line as it is set.
+    std::vector<std::string> lines() { return sheet().lines(); }
 
 protected:
     explicit Lettering(Texture::Mipmaps mipmaps) : sheet_(mipmaps) {}
 
     /// In the units of `font_size`; 0 on an axis is no limit.
     virtual Vec2 text_box() = 0;
+    /// Below this it shrinks no further, whatever `min_font_size` says, unless `font_size` is smaller still.
+    virtual float smallest_readable_size() const { return 0; }
     /// The picture at `scale` pixels to a unit.
     const TextSheet::Print& print(float scale);
 

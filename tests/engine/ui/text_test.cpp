@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/text_sheet.hpp"
@@ -40,6 +44,69 @@ TEST(Text, BreaksLinesOnlyWhereItsScriptAllows) {
          {Case{"Nachtstation", 1}, Case{"병원에서 탈출하세요", 2}, Case{"ฉันกลับบ้าน", 3}, Case{"夜の病棟。", 4}}) {
         EXPECT_EQ(fit_text(paragraph(c.text, {1, 0})).lines, c.lines) << c.text;
     }
+}
+
+TEST(Text, AWrappedLineTakesItsShareRatherThanWhatIsLeftOver) {
+    // At this width the words run to "home" and leave "tonight" alone.
+    Paragraph words = paragraph("Come and take me home tonight", {520, 200});
+    const TextFit fit = fit_text(words);
+    ASSERT_EQ(fit.lines, 2);
+    EXPECT_EQ(fit.font_size, 40);
+    EXPECT_THAT(line_texts(words, fit), testing::ElementsAre("Come and take ", "me home tonight"));
+    EXPECT_LT(fit.size.x, 330);
+}
+
+TEST(Text, AShortLineOfChineseOrJapaneseEndsWhereAClauseOrPhraseDoes) {
+    struct Case {
+        const char* text;
+        const char* language;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // Greedy, the first line would take 手电 and leave 筒。 alone.
+        {"闪光的东西可以拿。按E拿起手电筒。", "zh-cn", {"闪光的东西可以拿。", "按E拿起手电筒。"}},
+        {"闪光的东西可以拿。用手形按钮拿起手电筒。", "zh-cn", {"闪光的东西可以拿。", "用手形按钮拿起手电筒。"}},
+        // Without a clause that ends in time, where the particles give way to the next word: not "...見回しま", "す。".
+        {"W A S Dで移動。マウスで見回します。", "ja", {"W A S Dで移動。", "マウスで見回します。"}},
+        {"Rで紙を読みます。病院には手がかりが五枚隠されています。",
+         "ja",
+         {"Rで紙を読みます。病院には", "手がかりが五枚隠されています。"}},
+    };
+    for (const Case& c : cases) {
+        Paragraph hint{.text = c.text, .font_size = 22, .min_font_size = 14, .box = {360, 116}, .language = c.language};
+        EXPECT_EQ(line_texts(hint, fit_text(hint)), c.lines) << c.text;
+    }
+    // A clause too long for a line is broken within all the same, as its script allows.
+    Paragraph long_clause{.text = "在储物柜前按E即可躲藏再按一次就出来", .font_size = 22, .box = {200, 200}};
+    EXPECT_EQ(fit_text(long_clause).lines, 2);
+    EXPECT_FALSE(fit_text(long_clause).overflows);
+}
+
+TEST(Text, NoLineBeginsWithAThaiRepetitionMark) {
+    for (const char* text : {"เดินด้วย W A S D ขยับเมาส์เพื่อมองรอบ ๆ", "ขยับเมาส์เพื่อมองรอบๆ แล้วเดินช้า ๆ ไป"}) {
+        for (float width = 120; width <= 480; width += 6) {
+            Paragraph thai{.text = text, .font_size = 22, .min_font_size = 22, .box = {width, 0}};
+            for (const std::string& line : line_texts(thai, fit_text(thai))) {
+                EXPECT_FALSE(line.starts_with("ๆ") || line.starts_with(" ๆ")) << width << ": " << line;
+            }
+        }
+    }
+}
+
+TEST(Text, ALineTooLongForItsBoxWrapsThereRatherThanShrinkingFurther) {
+    Paragraph skip = paragraph("Überspringen (Enter)", {110, 42}, 14);
+    skip.font_size = 16;
+    skip.wrap = false;
+    const TextFit wrapped = fit_text(skip);
+    EXPECT_FALSE(wrapped.overflows);
+    EXPECT_EQ(wrapped.lines, 2);
+    EXPECT_GE(wrapped.font_size, 14);
+
+    skip.box.y = 24;  // no room for a second line: it stays on one, the smallest it may be
+    const TextFit single = fit_text(skip);
+    EXPECT_EQ(single.lines, 1);
+    EXPECT_EQ(single.font_size, 14);
+    EXPECT_TRUE(single.overflows);
 }
 
 TEST(Text, ArabicIsJoinedAndStartsOnTheRight) {

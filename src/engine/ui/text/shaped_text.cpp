@@ -1,6 +1,7 @@
 #include "engine/ui/text/shaped_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include <fmt/core.h>
@@ -102,21 +103,73 @@ float fraction(Align align) {
 ShapedText::ShapedText(const Paragraph& paragraph)
     : fonts_lock_(fonts_mutex), paragraph_(paragraph), text_(displayed_text(paragraph)) {
     // These two stack marks above and below their letters, and fall apart when spaced out.
-    const bool flowing = uses_script(text_, {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_THAI});
-    line_pitch_ = (flowing ? kTallLinePitch : kLinePitch) * paragraph.line_spacing;
+    flowing_ = uses_script(text_, {G_UNICODE_SCRIPT_ARABIC, G_UNICODE_SCRIPT_THAI});
+    line_pitch_ = (flowing_ ? kTallLinePitch : kLinePitch) * paragraph.line_spacing;
 
     layout_.reset(pango_layout_new(shared_context()));
     pango_layout_set_text(layout_.get(), text_.c_str(), -1);
     set_font(layout_.get(), paragraph.font, family_list(paragraph.font, han_language(text_, paragraph.language)));
 
+    set_attributes(LineBreaks::Anywhere);
+}
+
+bool ShapedText::has_phrases() const {
+    return uses_script(
+        text_, {G_UNICODE_SCRIPT_THAI, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA});
+}
+
+void ShapedText::set_breaks(LineBreaks breaks) { set_attributes(breaks); }
+
+void ShapedText::set_attributes(LineBreaks breaks) {
     PangoAttrList* attributes = pango_attr_list_new();
-    if (!flowing && paragraph.font.letter_spacing != 0) {
-        const auto spacing = static_cast<int>(paragraph.font.letter_spacing * kShapingSize * PANGO_SCALE);
+    if (!flowing_ && paragraph_.font.letter_spacing != 0) {
+        const auto spacing = static_cast<int>(paragraph_.font.letter_spacing * kShapingSize * PANGO_SCALE);
         pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(spacing));
     }
     keep_korean_words_whole(attributes);
+    keep_marks_after_their_word(attributes);
+    if (breaks != LineBreaks::Anywhere) keep_phrases_whole(attributes, breaks);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
+}
+
+/// A clause ends at a space and after a mark that closes it. A phrase ends there too, and in Japanese also where the
+/// particles and endings, written in hiragana, give way to the next word in kanji, katakana or letters.
+void ShapedText::keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks) const {
+    const bool phrases = breaks == LineBreaks::BetweenPhrases;
+    const auto ends_clause = [](gunichar code) {
+        const GUnicodeBreakType type = g_unichar_break_type(code);
+        return type == G_UNICODE_BREAK_CLOSE_PUNCTUATION || type == G_UNICODE_BREAK_CLOSE_PARANTHESIS ||
+               type == G_UNICODE_BREAK_EXCLAMATION || type == G_UNICODE_BREAK_INFIX_SEPARATOR || code == 0xFF1A ||
+               code == 0xFF1B;
+    };
+    const auto begins_word = [](GUnicodeScript script) {
+        return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_KATAKANA ||
+               script == G_UNICODE_SCRIPT_LATIN;
+    };
+    std::size_t phrase = 0;
+    const auto end_phrase = [&](std::size_t at) {
+        if (at > phrase) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(phrase);
+            whole->end_index = static_cast<guint>(at);
+            pango_attr_list_insert(attributes, whole);
+        }
+        phrase = at;
+    };
+    gunichar before = 0;
+    GUnicodeScript script_before = G_UNICODE_SCRIPT_COMMON;
+    for (const char* letter = text_.c_str(); *letter != 0; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        const GUnicodeScript script = g_unichar_get_script(code);
+        if (g_unichar_isspace(before) || ends_clause(before) ||
+            (phrases && script_before == G_UNICODE_SCRIPT_HIRAGANA && begins_word(script))) {
+            end_phrase(static_cast<std::size_t>(letter - text_.c_str()));
+        }
+        before = code;
+        script_before = script;
+    }
+    end_phrase(text_.size());
 }
 
 void ShapedText::keep_korean_words_whole(PangoAttrList* attributes) const {
@@ -131,18 +184,42 @@ void ShapedText::keep_korean_words_whole(PangoAttrList* attributes) const {
     }
 }
 
-TextFit ShapedText::set_at(float font_size) {
+/// Thai and Lao repeat a word with a mark that follows it, often after a space, and no line begins with it; nor with
+/// the mark that shortens a word, nor with the marks that end a passage.
+void ShapedText::keep_marks_after_their_word(PangoAttrList* attributes) const {
+    constexpr std::array<gunichar, 5> kMarks{0x0E46, 0x0E2F, 0x0E5A, 0x0E5B, 0x0EC6};
+    if (!uses_script(text_, {G_UNICODE_SCRIPT_THAI, G_UNICODE_SCRIPT_LAO})) return;
+    const char* const begin = text_.c_str();
+    const char* word_end = nullptr;  // just past the last letter that is not a space
+    for (const char* letter = begin; *letter != 0; letter = g_utf8_next_char(letter)) {
+        const gunichar code = g_utf8_get_char(letter);
+        if (word_end != nullptr && std::ranges::count(kMarks, code) > 0) {
+            PangoAttribute* together = pango_attr_allow_breaks_new(FALSE);
+            together->start_index = static_cast<guint>(g_utf8_prev_char(word_end) - begin);
+            together->end_index = static_cast<guint>(g_utf8_next_char(letter) - begin);
+            pango_attr_list_insert(attributes, together);
+        }
+        if (code == '\n') {
+            word_end = nullptr;
+        } else if (!g_unichar_isspace(code)) {
+            word_end = g_utf8_next_char(letter);
+        }
+    }
+}
+
+TextFit ShapedText::set_at(float font_size, float line_width) {
     const Vec2 box = paragraph_.box;
     scale_ = font_size / kShapingSize;
-    const bool wraps = paragraph_.wrap && box.x > 0;
-    pango_layout_set_width(layout_.get(),
-                           wraps ? static_cast<int>(std::min(box.x / scale_, kWidestBox) * PANGO_SCALE) : -1);
+    pango_layout_set_width(
+        layout_.get(), line_width > 0 ? static_cast<int>(std::min(line_width / scale_, kWidestBox) * PANGO_SCALE) : -1);
 
     PangoRectangle extent;
-    TextFit fit{.font_size = font_size, .lines = pango_layout_get_line_count(layout_.get())};
+    TextFit fit{.font_size = font_size, .lines = pango_layout_get_line_count(layout_.get()), .line_width = line_width};
+    total_width_ = 0;
     for (const GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
         pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &extent);
         fit.size.x = std::max(fit.size.x, units(extent.width));
+        total_width_ += units(extent.width);
     }
     fit.size.y = (kLineHeight + line_pitch_ * static_cast<float>(fit.lines - 1)) * font_size;
     fit.overflows =
@@ -167,6 +244,13 @@ void ShapedText::place_lines(const TextFit& fit) {
             {line, origin, {origin.x + units(ink.x), origin.y + units(ink.y), units(ink.width), units(ink.height)}});
         baseline += line_pitch_ * fit.font_size;
     }
+}
+
+std::vector<std::string> ShapedText::line_texts() const {
+    std::vector<std::string> texts;
+    texts.reserve(lines_.size());
+    for (const Line& line : lines_) texts.emplace_back(text_, line.line->start_index, line.line->length);
+    return texts;
 }
 
 Rect ShapedText::ink() const {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/overlay.hpp"
 #include "engine/render/texture.hpp"
@@ -21,6 +23,7 @@ public:
 
     void set(Paragraph paragraph);
     const TextFit& fit();
+    std::vector<std::string> lines() { return line_texts(paragraph_, fit()); }
     /// At `scale` pixels to a unit. The colour's alpha is left to whoever draws it, so that a fade costs nothing.
     const Print& print(float scale, Color color, const FontMaterial& material);
 

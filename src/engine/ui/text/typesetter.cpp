@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ui/rects.hpp"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr float kSmallestFont = 1;
 constexpr float kShrinkPrecision = 0.5F;
+constexpr float kBalancePrecision = 0.5F;
+constexpr int kLongestBalanced = 4;  // lines: a longer text reads as a page, whose lines run to the edge
 constexpr int kBlurPasses = 2;
 constexpr float kLongestSide = nw::Image::kMaxSide - 8;
 
@@ -98,17 +101,15 @@ Pixel clear_pixel(Color color, const FontMaterial& material) {
     return {channel(rim.r), channel(rim.g), channel(rim.b), 0};
 }
 
-}  // namespace
-
-TextFit fit_text(const Paragraph& paragraph) {
-    ShapedText text(paragraph);
+/// The largest size from `min_font_size` to `font_size` at which the lines broken at `line_width` fit the box.
+TextFit shrink_to_fit(ShapedText& text, const Paragraph& paragraph, float line_width) {
     float too_large = std::max(paragraph.font_size, kSmallestFont);
-    TextFit fit = text.set_at(too_large);
+    TextFit fit = text.set_at(too_large, line_width);
     if (!fit.overflows) return fit;
 
-    fit = text.set_at(std::clamp(paragraph.min_font_size, kSmallestFont, too_large));
+    fit = text.set_at(std::clamp(paragraph.min_font_size, kSmallestFont, too_large), line_width);
     while (!fit.overflows && too_large - fit.font_size > kShrinkPrecision) {
-        const TextFit attempt = text.set_at((fit.font_size + too_large) / 2);
+        const TextFit attempt = text.set_at((fit.font_size + too_large) / 2, line_width);
         if (attempt.overflows) {
             too_large = attempt.font_size;
         } else {
@@ -118,10 +119,76 @@ TextFit fit_text(const Paragraph& paragraph) {
     return fit;
 }
 
+/// The narrowest lines, as `text` breaks them now, that are no more than `fit` has: the last line takes its share,
+/// rather than what the others left over. Each line is at least the mean of theirs.
+TextFit narrowest(ShapedText& text, const TextFit& fit) {
+    float wide_enough = fit.line_width;
+    float too_narrow = text.total_width() / static_cast<float>(fit.lines) - kBalancePrecision;
+    while (wide_enough - too_narrow > kBalancePrecision) {
+        const float width = (wide_enough + too_narrow) / 2;
+        const TextFit attempt = text.set_at(fit.font_size, width);
+        if (attempt.lines == fit.lines && !attempt.overflows) {
+            wide_enough = width;
+        } else {
+            too_narrow = width;
+        }
+    }
+    return text.set_at(fit.font_size, wide_enough);
+}
+
+/// Balances a short wrapped text, preferring to end its lines where its clauses end, then where its phrases do.
+TextFit balance(ShapedText& text, const TextFit& fit) {
+    if (fit.overflows || fit.lines < 2 || fit.lines > kLongestBalanced) return fit;
+    if (text.has_phrases()) {
+        for (const LineBreaks breaks : {LineBreaks::BetweenClauses, LineBreaks::BetweenPhrases}) {
+            text.set_breaks(breaks);
+            TextFit phrased = text.set_at(fit.font_size, fit.line_width);
+            if (phrased.lines == fit.lines && !phrased.overflows) {
+                phrased = narrowest(text, phrased);
+                phrased.breaks = breaks;
+                return phrased;
+            }
+        }
+        text.set_breaks(LineBreaks::Anywhere);
+    }
+    return narrowest(text, fit);
+}
+
+/// Sets `text` as `fit_text` gave.
+void set_as_fitted(ShapedText& text, const TextFit& fit) {
+    if (fit.breaks != LineBreaks::Anywhere) text.set_breaks(fit.breaks);
+    text.set_at(fit.font_size, fit.line_width);
+}
+
+}  // namespace
+
+TextFit fit_text(const Paragraph& paragraph) {
+    const bool box_wide = paragraph.box.x > 0;
+    TextFit fit;
+    {
+        ShapedText text(paragraph);
+        fit = shrink_to_fit(text, paragraph, paragraph.wrap && box_wide ? paragraph.box.x : 0);
+        if (fit.line_width > 0) return balance(text, fit);
+        if (!fit.overflows || !box_wide) return fit;
+    }
+    // A line too long for its box, even at the smallest size, is better broken where the box has room for another.
+    Paragraph wrapped = paragraph;
+    wrapped.wrap = true;
+    ShapedText text(wrapped);
+    const TextFit broken = shrink_to_fit(text, wrapped, wrapped.box.x);
+    return broken.overflows ? fit : balance(text, broken);
+}
+
+std::vector<std::string> line_texts(const Paragraph& paragraph, const TextFit& fit) {
+    ShapedText text(paragraph);
+    set_as_fitted(text, fit);
+    return text.line_texts();
+}
+
 TextPicture paint_text(const Paragraph& paragraph, const TextFit& fit, float scale, Color color,
                        const FontMaterial& material) {
     ShapedText text(paragraph);
-    text.set_at(fit.font_size);
+    set_as_fitted(text, fit);
     if (is_empty(text.ink()) || scale <= 0) return {};
 
     const Rect ink = grown(text.ink(), reach_of(material) * fit.font_size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/image.hpp"
 #include "engine/ui/text/font.hpp"
@@ -29,11 +30,16 @@ struct Paragraph {
     bool operator==(const Paragraph&) const = default;
 };
 
+/// Where the lines of a text may end: anywhere its script allows, or only where a phrase or a clause does.
+enum class LineBreaks { Anywhere, BetweenPhrases, BetweenClauses };
+
 /// How a paragraph came out. It does not depend on the size of the window.
 struct TextFit {
     float font_size = 0;
     Vec2 size{0};
     int lines = 0;
+    float line_width = 0;  ///< The width that its lines were broken at; 0 when they were not.
+    LineBreaks breaks = LineBreaks::Anywhere;
     bool overflows = false;
     int missing_glyphs = 0;
 };
@@ -44,7 +50,12 @@ struct TextPicture {
     float scale = 1;  ///< Pixels to a unit: less than asked for when the picture would be too large.
 };
 
+/// The largest size at which the paragraph fits its box, down to `min_font_size`. A paragraph that does not wrap wraps
+/// all the same when it would not fit on one line there, and its box has room for more. A wrapped paragraph is then
+/// balanced: its lines are broken as narrow as they can be without adding one, so that none is left with a lone word.
 TextFit fit_text(const Paragraph& paragraph);
+/// The text of each line, as `fit_text` broke them.
+std::vector<std::string> line_texts(const Paragraph& paragraph, const TextFit& fit);
 /// `fit` is what `fit_text` gave for this paragraph.
 TextPicture paint_text(const Paragraph& paragraph, const TextFit& fit, float scale, Color color,
                        const FontMaterial& material);

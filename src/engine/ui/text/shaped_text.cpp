@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -135,7 +136,7 @@ void ShapedText::set_attributes(LineBreaks breaks) {
 
 /// A clause ends at a space and after a mark that closes it. A phrase ends there too, and in Japanese also where the
 /// particles and endings, written in hiragana, give way to the next word in kanji, katakana or letters.
-void ShapedText::keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks) const {
+std::vector<std::size_t> ShapedText::phrase_ends(LineBreaks breaks) const {
     const bool phrases = breaks == LineBreaks::BetweenPhrases;
     const auto ends_clause = [](gunichar code) {
         const GUnicodeBreakType type = g_unichar_break_type(code);
@@ -147,16 +148,7 @@ void ShapedText::keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks
         return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_KATAKANA ||
                script == G_UNICODE_SCRIPT_LATIN;
     };
-    std::size_t phrase = 0;
-    const auto end_phrase = [&](std::size_t at) {
-        if (at > phrase) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-            whole->start_index = static_cast<guint>(phrase);
-            whole->end_index = static_cast<guint>(at);
-            pango_attr_list_insert(attributes, whole);
-        }
-        phrase = at;
-    };
+    std::vector<std::size_t> ends;
     gunichar before = 0;
     GUnicodeScript script_before = G_UNICODE_SCRIPT_COMMON;
     for (const char* letter = text_.c_str(); *letter != 0; letter = g_utf8_next_char(letter)) {
@@ -164,12 +156,123 @@ void ShapedText::keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks
         const GUnicodeScript script = g_unichar_get_script(code);
         if (g_unichar_isspace(before) || ends_clause(before) ||
             (phrases && script_before == G_UNICODE_SCRIPT_HIRAGANA && begins_word(script))) {
-            end_phrase(static_cast<std::size_t>(letter - text_.c_str()));
+            ends.push_back(static_cast<std::size_t>(letter - text_.c_str()));
         }
         before = code;
         script_before = script;
     }
-    end_phrase(text_.size());
+    ends.push_back(text_.size());
+    return ends;
+}
+
+void ShapedText::keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks) const {
+    std::size_t phrase = 0;
+    for (const std::size_t end : phrase_ends(breaks)) {
+        if (end > phrase) {
+            PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = static_cast<guint>(phrase);
+            whole->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, whole);
+        }
+        phrase = end;
+    }
+}
+
+void ShapedText::measure_letters(float font_size) {
+    // However its lines broke, each letter is as wide: the layout as it stands will do, at its own scale.
+    const float scale = font_size / kShapingSize;
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+    const auto letters = static_cast<std::size_t>(std::max(count - 1, 0));
+
+    // By letter, and by the byte that each begins at.
+    std::vector<std::size_t> letter_at(text_.size() + 1, 0);
+    std::size_t letter = 0;
+    for (const char* each = text_.c_str(); *each != 0; each = g_utf8_next_char(each), ++letter) {
+        letter_at[each - text_.c_str()] = letter;
+    }
+    letter_at[text_.size()] = letter;
+
+    std::vector<float> advance(letters, 0);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_.get());
+    do {
+        PangoRectangle extent;
+        pango_layout_iter_get_cluster_extents(iter, nullptr, &extent);
+        const std::size_t first = letter_at[std::min<std::size_t>(pango_layout_iter_get_index(iter), text_.size())];
+        if (first < letters) advance[first] += static_cast<float>(extent.width) / PANGO_SCALE * scale;
+    } while (pango_layout_iter_next_cluster(iter));
+    pango_layout_iter_free(iter);
+
+    // A space that ends a line takes no room there, but would between words: it is as wide as the others.
+    std::vector<std::pair<gunichar, float>> spaces;
+    letter = 0;
+    for (const char* each = text_.c_str(); *each != 0 && letter < letters; each = g_utf8_next_char(each), ++letter) {
+        if (attributes[letter].is_white == 0) continue;
+        const gunichar code = g_utf8_get_char(each);
+        auto known = std::ranges::find(spaces, code, &std::pair<gunichar, float>::first);
+        if (known == spaces.end()) known = spaces.insert(spaces.end(), {code, 0});
+        known->second = std::max(known->second, advance[letter]);
+    }
+    letter = 0;
+    for (const char* each = text_.c_str(); *each != 0 && letter < letters; each = g_utf8_next_char(each), ++letter) {
+        if (attributes[letter].is_white == 0 || advance[letter] > 0) continue;
+        advance[letter] = std::ranges::find(spaces, g_utf8_get_char(each), &std::pair<gunichar, float>::first)->second;
+    }
+
+    letters_.assign(letters + 1, {});
+    for (std::size_t each = 0; each <= letters; ++each) {
+        Letter& measured = letters_[each];
+        measured.before = each == 0 ? 0 : letters_[each - 1].before + advance[each - 1];
+        measured.white = attributes[each].is_white != 0;
+        measured.may_break = attributes[each].is_line_break != 0;
+        measured.must_break = attributes[each].is_mandatory_break != 0;
+    }
+    if (has_phrases()) {
+        for (const LineBreaks breaks : {LineBreaks::BetweenPhrases, LineBreaks::BetweenClauses}) {
+            for (const std::size_t end : phrase_ends(breaks)) {
+                Letter& measured = letters_[letter_at[end]];
+                (breaks == LineBreaks::BetweenPhrases ? measured.ends_phrase : measured.ends_clause) = true;
+            }
+        }
+    }
+}
+
+int ShapedText::count_lines(float width, LineBreaks breaks) const {
+    if (letters_.empty()) return 1;
+    const std::size_t end = letters_.size() - 1;
+    const auto allowed = [&](std::size_t at) {
+        const Letter& letter = letters_[at];
+        return letter.must_break || at == end ||
+               (letter.may_break && (breaks == LineBreaks::Anywhere ||
+                                     (breaks == LineBreaks::BetweenPhrases ? letter.ends_phrase : letter.ends_clause)));
+    };
+    // A line may end in spaces that stick out of its width.
+    const auto fits = [&](std::size_t from, std::size_t to) {
+        while (to > from && letters_[to - 1].white) --to;
+        return letters_[to].before - letters_[from].before <= width;
+    };
+    int lines = 1;
+    std::size_t start = 0;
+    std::size_t last_fit = 0;
+    for (std::size_t at = 1; at <= end; ++at) {
+        if (!allowed(at)) continue;
+        if (!fits(start, at)) {
+            if (last_fit > start) {
+                ++lines;
+                start = last_fit;
+            }
+            if (!fits(start, at) && at < end) {  // too long for any line: it stands out of its own
+                ++lines;
+                start = at;
+            }
+        }
+        last_fit = at;
+        if (letters_[at].must_break && at < end) {
+            ++lines;
+            start = at;
+        }
+    }
+    return lines;
 }
 
 void ShapedText::keep_korean_words_whole(PangoAttrList* attributes) const {

@@ -27,6 +27,14 @@ public:
     /// read better with lines that end only where a clause or a phrase does, when that takes no more lines.
     bool has_phrases() const;
     void set_breaks(LineBreaks breaks);
+
+    /// Notes where a line may end and how wide each letter is at `font_size`, from the latest layout, which must have
+    /// been made with `LineBreaks::Anywhere`.
+    void measure_letters(float font_size);
+    /// Of all the letters that `measure_letters` noted.
+    float measured_width() const { return letters_.empty() ? 0 : letters_.back().before; }
+    /// How many lines it would take at `width`, by what `measure_letters` noted, without laying it out again.
+    int count_lines(float width, LineBreaks breaks) const;
     /// Of all the lines together.
     float total_width() const { return total_width_; }
     /// From the top left of the box, y down.
@@ -36,6 +44,15 @@ public:
     void show(cairo_t* cairo) const;
 
 private:
+    struct Letter {
+        float before = 0;  ///< The width of the letters before it.
+        bool white = false;
+        bool may_break = false;  ///< A line may begin with it.
+        bool must_break = false;
+        bool ends_phrase = false;  ///< It begins a phrase, or a clause.
+        bool ends_clause = false;
+    };
+
     struct Line {
         PangoLayoutLine* line;
         Vec2 origin;
@@ -44,6 +61,7 @@ private:
 
     void set_attributes(LineBreaks breaks);
     void keep_korean_words_whole(PangoAttrList* attributes) const;
+    std::vector<std::size_t> phrase_ends(LineBreaks breaks) const;
     void keep_phrases_whole(PangoAttrList* attributes, LineBreaks breaks) const;
     void keep_marks_after_their_word(PangoAttrList* attributes) const;
     void place_lines(const TextFit& fit);
@@ -59,6 +77,7 @@ private:
     float total_width_ = 0;
     std::unique_ptr<PangoLayout, void (*)(gpointer)> layout_{nullptr, g_object_unref};
     std::vector<Line> lines_;
+    std::vector<Letter> letters_;  ///< And one past the last.
 };
 
 }  // namespace nw::ui

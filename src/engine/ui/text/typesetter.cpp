@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,8 @@ TextFit shrink_to_fit(ShapedText& text, const Paragraph& paragraph, float line_w
 }
 
 /// The narrowest lines, as `text` breaks them now, that are no more than `fit` has: the last line takes its share,
-/// rather than what the others left over. Each line is at least the mean of theirs.
+/// rather than what the others left over. Each line is at least the mean of theirs. This lays the text out again at
+/// each try.
 TextFit narrowest(ShapedText& text, const TextFit& fit) {
     float wide_enough = fit.line_width;
     float too_narrow = text.total_width() / static_cast<float>(fit.lines) - kBalancePrecision;
@@ -136,21 +138,34 @@ TextFit narrowest(ShapedText& text, const TextFit& fit) {
     return text.set_at(fit.font_size, wide_enough);
 }
 
+/// The same, found by counting the lines from the letters' widths that `ShapedText::measure_letters` noted; then the
+/// text is laid out once. None when the breaks allowed take more lines, or the count and the layout disagree.
+std::optional<TextFit> narrowest_by_count(ShapedText& text, const TextFit& fit, LineBreaks breaks) {
+    float wide_enough = fit.line_width;
+    if (text.count_lines(wide_enough, breaks) != fit.lines) return std::nullopt;
+    float too_narrow = text.measured_width() / static_cast<float>(fit.lines) - kBalancePrecision;
+    while (wide_enough - too_narrow > kBalancePrecision / 4) {
+        const float width = (wide_enough + too_narrow) / 2;
+        (text.count_lines(width, breaks) == fit.lines ? wide_enough : too_narrow) = width;
+    }
+    if (breaks != LineBreaks::Anywhere) text.set_breaks(breaks);
+    TextFit balanced = text.set_at(fit.font_size, std::min(wide_enough + kBalancePrecision, fit.line_width));
+    if (balanced.lines != fit.lines || balanced.overflows) return std::nullopt;
+    balanced.breaks = breaks;
+    return balanced;
+}
+
 /// Balances a short wrapped text, preferring to end its lines where its clauses end, then where its phrases do.
 TextFit balance(ShapedText& text, const TextFit& fit) {
     if (fit.overflows || fit.lines < 2 || fit.lines > kLongestBalanced) return fit;
-    if (text.has_phrases()) {
-        for (const LineBreaks breaks : {LineBreaks::BetweenClauses, LineBreaks::BetweenPhrases}) {
-            text.set_breaks(breaks);
-            TextFit phrased = text.set_at(fit.font_size, fit.line_width);
-            if (phrased.lines == fit.lines && !phrased.overflows) {
-                phrased = narrowest(text, phrased);
-                phrased.breaks = breaks;
-                return phrased;
-            }
-        }
-        text.set_breaks(LineBreaks::Anywhere);
+    text.measure_letters(fit.font_size);
+    std::vector<LineBreaks> preferred{LineBreaks::Anywhere};
+    if (text.has_phrases()) preferred = {LineBreaks::BetweenClauses, LineBreaks::BetweenPhrases, LineBreaks::Anywhere};
+    for (const LineBreaks breaks : preferred) {
+        if (const std::optional<TextFit> balanced = narrowest_by_count(text, fit, breaks)) return *balanced;
     }
+    text.set_breaks(LineBreaks::Anywhere);
+    text.set_at(fit.font_size, fit.line_width);
     return narrowest(text, fit);
 }
 

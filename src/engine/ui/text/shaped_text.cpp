@@ -119,7 +119,11 @@ bool ShapedText::has_phrases() const {
         text_, {G_UNICODE_SCRIPT_THAI, G_UNICODE_SCRIPT_HAN, G_UNICODE_SCRIPT_HIRAGANA, G_UNICODE_SCRIPT_KATAKANA});
 }
 
-void ShapedText::set_breaks(LineBreaks breaks) { set_attributes(breaks); }
+void ShapedText::set_breaks(LineBreaks breaks) {
+    if (breaks == breaks_) return;
+    breaks_ = breaks;
+    set_attributes(breaks);
+}
 
 void ShapedText::set_attributes(LineBreaks breaks) {
     PangoAttrList* attributes = pango_attr_list_new();

@@ -49,7 +49,7 @@ private:
         bool white = false;
         bool may_break = false;  ///< A line may begin with it.
         bool must_break = false;
-        bool ends_phrase = false;  ///< It begins a phrase, or a clause.
+        bool ends_phrase = false;  ///< A phrase, or a clause, ends before it.
         bool ends_clause = false;
     };
 
@@ -72,6 +72,7 @@ private:
     const Paragraph& paragraph_;
     std::string text_;
     bool flowing_ = false;  ///< Arabic or Thai, whose marks stack above and below the letters.
+    LineBreaks breaks_ = LineBreaks::Anywhere;
     float line_pitch_ = 0;  ///< In font sizes.
     float scale_ = 1;       ///< From the shaping size to the paragraph's units.
     float total_width_ = 0;

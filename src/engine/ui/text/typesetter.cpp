@@ -148,7 +148,7 @@ std::optional<TextFit> narrowest_by_count(ShapedText& text, const TextFit& fit, 
         const float width = (wide_enough + too_narrow) / 2;
         (text.count_lines(width, breaks) == fit.lines ? wide_enough : too_narrow) = width;
     }
-    if (breaks != LineBreaks::Anywhere) text.set_breaks(breaks);
+    text.set_breaks(breaks);
     TextFit balanced = text.set_at(fit.font_size, std::min(wide_enough + kBalancePrecision, fit.line_width));
     if (balanced.lines != fit.lines || balanced.overflows) return std::nullopt;
     balanced.breaks = breaks;
@@ -171,7 +171,7 @@ TextFit balance(ShapedText& text, const TextFit& fit) {
 
 /// Sets `text` as `fit_text` gave.
 void set_as_fitted(ShapedText& text, const TextFit& fit) {
-    if (fit.breaks != LineBreaks::Anywhere) text.set_breaks(fit.breaks);
+    text.set_breaks(fit.breaks);
     text.set_at(fit.font_size, fit.line_width);
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "engine/input/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/lettering.hpp"
 #include "interaction/doors/door.hpp"
@@ -37,11 +38,12 @@ class ShippedTexts : public GameTest, public testing::WithParamInterface<int> {
 protected:
     static Language language() { return static_cast<Language>(GetParam()); }
 
-    /// Puts each text of the scene on its label, as its component would when its moment comes.
+    /// Puts each text of the scene on its label, as its component would when its moment comes, with the keys that it
+    /// names named as a keyboard labels them.
     template <class Check>
     void for_every_label(Check check) {
         const auto put = [&](ui::Label& label, int table, int row) {
-            label.text = Lang_Lookup(table_stem(table).value(), row, language());
+            label.text = input().naming_keys(Lang_Lookup(table_stem(table).value(), row, language()));
             check(label);
         };
         for (const auto& text : every<StartingLabelLocaliser>()) {

@@ -18,6 +18,9 @@ void run_logged(const Workers::Work& work) {
         work();
     } catch (const std::exception& error) {
         log::error("background work failed: {}", error.what());
+    } catch (...) {
+        // Were it let through, it would end the program.
+        log::error("background work failed with something that is not an exception");
     }
 }
 

@@ -23,7 +23,7 @@ public:
     Workers();
     ~Workers() { stop(); }
 
-    /// Runs on some worker. An exception that escapes is logged. It should keep the thread busy, not waiting.
+    /// Runs on some worker. Whatever it throws is logged. It should keep the thread busy, not waiting.
     void run(Work work);
     /// Like `run`, for work that mostly waits: a request over the network, a call into the back end.
     void run_waiting(Work work);
@@ -36,7 +36,8 @@ public:
     bool busy() const;
     void wait_until_idle();
 
-    /// Set once the game is closing: long work should look at it and give up.
+    /// Set once the game is closing. Work that may take long looks at it and gives up, since `stop` waits for it:
+    /// decoding a picture does, and so do downloads, which it cancels.
     const std::atomic<bool>& stopping() const { return stopping_; }
     /// Drops the work that has not begun and waits for the rest.
     void stop();
@@ -70,7 +71,7 @@ class OneAtATime {
 public:
     using Work = Workers::Work;
 
-    /// An exception that escapes is logged, and the next piece follows.
+    /// Whatever a piece throws is logged, and the next piece follows.
     void run(Work work);
 
 private:

@@ -19,8 +19,8 @@ public:
 
     /// The downloads block. An object over `max_size` is a failure.
     virtual std::string download(std::size_t max_size, Cancellation cancelled) const = 0;
-    /// Replaces the file only once the whole object has arrived.
-    virtual void download_to(const std::filesystem::path& file, Cancellation cancelled) const = 0;
+    /// Replaces the file only once the whole object has arrived. An object over `max_size` is a failure.
+    virtual void download_to(const std::filesystem::path& file, std::size_t max_size, Cancellation cancelled) const = 0;
     virtual void stream(const std::function<void(std::string_view)>& sink, Cancellation cancelled) const = 0;
     virtual std::string download_url() const = 0;
 };

@@ -70,28 +70,36 @@ struct Waiting {
     bool decoded = false;
 };
 
-void decode_later(const std::shared_ptr<const CardImage>& card, const std::shared_ptr<Texture>& shown,
-                  std::function<std::string()> stand_in) {
-    decoding().run([card, shown, stand_in = std::move(stand_in), waiting = std::make_shared<Waiting>()] {
+/// Reads, checks and decodes the picture on a worker. The bytes go once it is decoded, and nothing is read or decoded
+/// once the game is closing. A picture that cannot be shown gives way to the stand-in's, when there is one.
+void decode_later(std::string name, std::shared_ptr<Texture> shown, CardImage::Source read,
+                  CardImage::Source stand_in) {
+    decoding().run([name = std::move(name), shown = std::move(shown), read = std::move(read),
+                    stand_in = std::move(stand_in), waiting = std::make_shared<Waiting>()] {
         waiting->ran = true;
-        const auto show = [&](std::string_view encoded) {
-            auto ready = std::make_shared<Texture>(CardImage::fitted(card->name, encoded));
+        const auto show = [&](const std::string& encoded) {
+            auto ready = std::make_shared<Texture>(CardImage::fitted(name, encoded, workers().stopping()));
             workers().post_to_main([shown, ready] { shown->take_picture_of(std::move(*ready)); });
             waiting->decoded = true;
         };
         try {
-            show(card->encoded);
+            try {
+                show(read());
+            } catch (const DecodingStopped&) {
+                throw;
+            } catch (const std::exception& failure) {
+                log::warning("{}", failure.what());
+                if (const std::string other = stand_in ? stand_in() : ""; !other.empty()) show(other);
+            }
+        } catch (const DecodingStopped&) {
+            log::debug("the picture {} was left undecoded as the game closed", log::outside(name));
         } catch (const std::exception& failure) {
             log::warning("{}", failure.what());
-            if (!stand_in) return;
-            try {
-                if (const std::string other = stand_in(); !other.empty()) show(other);
-            } catch (const std::exception& again) {
-                log::warning("{}", again.what());
-            }
         }
     });
 }
+
+std::shared_ptr<Texture> blank_texture() { return std::make_shared<Texture>(Image(kBlankSide, kBlankSide)); }
 
 /// Throws unless the head is a picture's, of a size that a card may have.
 void check_head(const std::string& name, std::string_view encoded) {
@@ -111,11 +119,13 @@ void check_head(const std::string& name, std::string_view encoded) {
 
 }  // namespace
 
-Image CardImage::fitted(const std::string& name, std::string_view encoded) {
+Image CardImage::fitted(const std::string& name, std::string_view encoded, const std::atomic<bool>& stop) {
     check_head(name, encoded);
     try {
         const Size card = card_size(name);
-        return Image::decode(bytes_of(encoded)).fitted_to(card.width, card.height);
+        return Image::decode(bytes_of(encoded), stop).fitted_to(card.width, card.height);
+    } catch (const DecodingStopped&) {
+        throw;
     } catch (const std::bad_alloc&) {
         throw Fault(
             fmt::format("The picture {} cannot be shown: there is not memory enough to decode it", log::outside(name)));
@@ -124,17 +134,21 @@ Image CardImage::fitted(const std::string& name, std::string_view encoded) {
     }
 }
 
-std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded,
-                                                   std::function<std::string()> stand_in) {
+std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded) {
     check_head(name, encoded);
-    const auto shown = std::make_shared<Texture>(Image(kBlankSide, kBlankSide));
-    auto image = std::make_shared<CardImage>(CardImage{std::move(name), std::move(encoded), shown});
-    decode_later(image, shown, std::move(stand_in));
-    return image;
+    auto shown = blank_texture();
+    decode_later(name, shown, [bytes = std::move(encoded)]() mutable { return std::move(bytes); }, {});
+    return std::make_shared<CardImage>(CardImage{std::move(name), {}, std::move(shown)});
+}
+
+std::shared_ptr<const CardImage> CardImage::read(std::string name, Source source, Source stand_in) {
+    auto shown = blank_texture();
+    decode_later(name, shown, source, std::move(stand_in));
+    return std::make_shared<CardImage>(CardImage{std::move(name), std::move(source), std::move(shown)});
 }
 
 std::shared_ptr<const CardImage> CardImage::blank() {
-    return std::make_shared<CardImage>(CardImage{"", "", std::make_shared<Texture>(Image(kBlankSide, kBlankSide))});
+    return std::make_shared<CardImage>(CardImage{"", {}, blank_texture()});
 }
 
 }  // namespace nw::inline Vyr

@@ -124,7 +124,7 @@ void FBStorage::DownloadLocal(const std::string& simage, bool isImage, int type)
         log::info("STORAGE_REF  + simage : {}{}", STORAGE_REF, log::outside(simage));
 
     const auto fetch = [reference, destination] {
-        reference->download_to(destination, workers().stopping());
+        reference->download_to(destination, CardImage::kMaxFileSize, workers().stopping());
         return std::monostate();
     };
     FileDownload::run_waiting(fetch).then(

@@ -46,11 +46,13 @@ void with_seed(Step step) {
     }
 }
 
-/// What a card's picture is once decoded: blank when it has none, or when it cannot be read.
+/// What a card's picture is once decoded, whole, from its file read again: blank when it has none, or when it cannot be
+/// read.
 Image picture_of(const CardImage& texture) {
     try {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(texture.encoded.data());
-        if (!texture.encoded.empty()) return Image::decode({bytes, texture.encoded.size()});
+        const std::string encoded = texture.source ? texture.source() : "";
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());
+        if (!encoded.empty()) return Image::decode({bytes, encoded.size()}, workers().stopping());
     } catch (const std::exception& failure) {
         log::warning("{}: {}", log::outside(texture.name), failure.what());
     }
@@ -274,15 +276,12 @@ void VyrUtil::SaveJsonFile(const std::string& sFile, const std::string& data) { 
 std::shared_ptr<const CardImage> VyrUtil::LoadImageFile(const std::string& sFile) {
     auto image = CardImage::blank();
     attempt("Exception LoadImageFile   ", [&] {
-        const std::string name = without(sFile, kPng);
-        std::string bytes = read_file(image_file(sFile));
-        try {
-            image = CardImage::decode(name, std::move(bytes), [sFile] { return mend_picture(sFile); });
-        } catch (const std::exception& failure) {
-            // Not even its head is a picture's.
-            log::warning("{}", failure.what());
-            image = CardImage::decode(name, mend_picture(sFile));
-        }
+        // A missing file is said here, as it always was. The reading is the worker's, and so is the mending of a
+        // picture that cannot be shown.
+        const std::string file = image_file(sFile);
+        if (!fs::is_regular_file(file)) throw Fault(fmt::format("cannot read {}", file));
+        image = CardImage::read(
+            without(sFile, kPng), [file] { return read_file(file); }, [sFile] { return mend_picture(sFile); });
     });
     return image;
 }
@@ -303,7 +302,7 @@ std::shared_ptr<const CardImage> VyrUtil::LoadResourceImage(const std::string& s
     const std::string name = without(sfile, kPng);
     const std::string path = VYR_PATH + FBApp::SCREEN_MODE + name + kPng;
     if (!is_plain_file_name(name) || !resources().exists(path)) return nullptr;
-    return CardImage::decode(name, resources().read(path));
+    return CardImage::read(name, [path] { return resources().read(path); });
 }
 
 Routine VyrUtil::LoadResourceImageAllAsync(std::string img_url) {

@@ -290,7 +290,7 @@ TEST_F(CatalogueUpdate, PicturesAreCachedAsPngsEvenBlankOnes) {
     EXPECT_TRUE(cached.starts_with("\x89PNG")) << "a JPEG seed is encoded anew";
     EXPECT_EQ(Image::decode({reinterpret_cast<const std::uint8_t*>(cached.data()), cached.size()}).width, 1024);
 
-    VyrUtil::SaveImageFile("", CardImage{"b_blank", "", nullptr});
+    VyrUtil::SaveImageFile("", CardImage{"b_blank", {}, nullptr});
     EXPECT_EQ(Image::load(cache() / "Image_Portrait/b_blank.png").width, 2);
 }
 

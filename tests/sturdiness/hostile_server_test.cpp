@@ -9,6 +9,7 @@
 #include "services/catalogue.hpp"
 #include "services/fb_app.hpp"
 #include "sturdiness/installation.hpp"
+#include "support/hostile_pictures.hpp"
 #include "support/https_server.hpp"
 #include "support/patience.hpp"
 
@@ -27,8 +28,13 @@ constexpr auto kPatience = patience(std::chrono::seconds(60));
 /// blocks in its quarantine, so there every picture decoded and let go still counts for a while.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kHugePicturesAllowance = 150;
+constexpr double kPaddedPicturesAllowance = 300;  // sixteen files of 15 MiB read and let go
+constexpr double kQuickQuit = 4;
 #else
 constexpr double kHugePicturesAllowance = 60;
+constexpr double kPaddedPicturesAllowance = 100;
+/// Seconds from the system's asking to the game's end.
+constexpr double kQuickQuit = 2;
 #endif
 
 /// The game against a bucket and a ranking host that wish it harm: downloads that hang, pictures far too large,
@@ -45,8 +51,8 @@ protected:
         server.serve(kRoot + object, std::move(reply));
     }
 
-    /// A newer catalogue: the seed's entries, and big cards with these pictures.
-    void publish_catalogue(const std::vector<std::string>& pictures, const HttpsServer::Reply& picture) {
+    /// A newer catalogue: the seed's entries, and after them cards with these pictures.
+    FeaturedJson publish_catalogue(const std::vector<std::string>& pictures, const HttpsServer::Reply& picture) {
         FeaturedJson next = seed;
         ++next.VERCODE;
         for (const std::string& name : pictures) {
@@ -55,9 +61,21 @@ protected:
         }
         publish("VyrVerCode.json", {to_json(VerCodeJson{next.VERCODE, 0})});
         publish(fmt::format("Ver_Json_{}.json", next.VERCODE), {to_json(next)});
+        return next;
     }
 
-    Process start() const {
+    /// What a launch that had saved the catalogue and fetched its pictures would have left in the cache.
+    void cache(const FeaturedJson& catalogue, const std::string& picture) const {
+        replace_file(home() / "data/Vyr/Ver_Json.json", to_json(catalogue));
+        for (const PACKAGE& entry : catalogue.PACKAGE) {
+            const fs::path file = home() / "data/Vyr/Image_Portrait" / entry.IMG_URL;
+            if (!exists(file)) replace_file(file, picture);
+        }
+    }
+
+    /// Starts the game, and notes what the log held then, so that a wait sees only what this launch logs.
+    Process start() {
+        logged_before_ = all_logged();
         return {built_program("nightward"), {"--home", home(), "--size", "320x180", "--config", config()}};
     }
 
@@ -65,11 +83,22 @@ protected:
         const fs::path file = home() / "nightward.log";
         return exists(file) ? read_file(file) : "";
     }
-    int times_logged(const std::string& text) const {
-        const std::string written = log();
+    static int times_in(const std::string& written, const std::string& text) {
         int times = 0;
         for (auto at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++times;
         return times;
+    }
+    int times_logged(const std::string& text) const { return times_in(log(), text); }
+    /// The log and the older file that it rotates into.
+    std::string all_logged() const {
+        std::string written;
+        for (const fs::path& file : {home() / "nightward.1.log", home() / "nightward.log"})
+            written += exists(file) ? read_file(file) : "";
+        return written;
+    }
+    /// How many times the latest launch has logged the text so far.
+    int times_logged_in_launch(const std::string& text) const {
+        return times_in(all_logged(), text) - times_in(logged_before_, text);
     }
 
     /// The time stamp of the first line that holds the text, in seconds of its day.
@@ -85,54 +114,16 @@ protected:
         return {};
     }
 
-    /// Until this launch has logged it. False when the game ended or took too long.
-    bool run_until_logged(Process& game, const std::string& text) const {
-        const int before = times_logged(text);
-        const auto seen = [&] { return times_logged(text) > before; };
-        const Clock::time_point give_up = Clock::now() + kPatience;
-        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
-    }
-
-    /// How many times this launch has logged the text so far, in the log and the older file that it rotates into.
-    int times_logged_in_launch(const std::string& text) const {
-        int times = 0;
-        for (const fs::path& file : {home() / "nightward.1.log", home() / "nightward.log"}) {
-            const std::string written = exists(file) ? read_file(file) : "";
-            for (auto at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++times;
-        }
-        return times;
-    }
-
-    /// Until this launch has logged one of the texts so many times. False when the game ended or took too long.
-    bool run_until_logged_in_launch(Process& game, const std::vector<std::string>& texts, int times = 1) const {
-        const auto seen = [&] {
-            int found = 0;
-            for (const std::string& text : texts) found += times_logged_in_launch(text);
-            return found >= times;
+    enum class Seen { Each, Any };
+    /// Until the latest launch has logged each of the texts, or one of them. False when the game ended or took too
+    /// long.
+    bool run_until_logged(Process& game, const std::vector<std::string>& texts, Seen seen = Seen::Each) const {
+        const auto logged = [&](const std::string& text) { return times_logged_in_launch(text) > 0; };
+        const auto done = [&] {
+            return seen == Seen::Each ? std::ranges::all_of(texts, logged) : std::ranges::any_of(texts, logged);
         };
         const Clock::time_point give_up = Clock::now() + kPatience;
-        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
-    }
-
-    /// The peak memory of the first launch that finds the published catalogue and of the next, which loads it from the
-    /// cache. Each ends once its splash is up, the update has saved what it found, and so many card pictures are ready:
-    /// on the first launch the seed's eight and, when the update ended before the splash, `downloaded` more.
-    std::array<double, 2> peak_memory(int downloaded, int cached) {
-        std::array<double, 2> peaks{};
-        for (int launch = 0; launch < 2; ++launch) {
-            for (const char* file : {"nightward.log", "nightward.1.log"}) fs::remove(home() / file);
-            Process game = start();
-            EXPECT_TRUE(run_until_logged_in_launch(game, {"VERCODE Dif :0", "VERCODE Dif :-"})) << "saved";
-            EXPECT_TRUE(run_until_logged_in_launch(game, {"scene 00_SplashScene"}));
-            const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
-            const int pictures = launch == 1 ? cached : kSeedPictures + (loaded_downloads ? downloaded : 0);
-            const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", pictures);
-            EXPECT_TRUE(run_until_logged_in_launch(game, {all_ready})) << all_ready;
-            Process::Outcome outcome;
-            quit(game, &outcome);
-            peaks[launch] = outcome.peak_memory_mb;
-        }
-        return peaks;
+        return game.run_until([&] { return done() || Clock::now() > give_up; }) && done();
     }
 
     /// The seed's catalogue, newer, with these entries before its own, written as a server may write it.
@@ -156,9 +147,7 @@ protected:
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) picture.at(x, y) = {static_cast<std::uint8_t>(x), 40, 90, 255};
         }
-        const fs::path file = folder() / "card.png";
-        picture.save_png(file);
-        const std::string bytes = read_file(file);
+        const std::string bytes = picture.png();
         std::string entries;
         const auto entry = [](int i, std::size_t padding) {
             return fmt::format(R"({{"NAME":"{}","IMG_URL":"b_new_{:04}.png"}},)", std::string(padding, 'x'), i);
@@ -189,40 +178,53 @@ protected:
         return taken;
     }
 
-    /// Until this launch has logged each of them.
-    bool run_until_all_logged(Process& game, const std::vector<std::string>& texts) const {
-        std::vector<int> before(texts.size());
-        std::ranges::transform(texts, before.begin(), [this](const std::string& text) { return times_logged(text); });
-        const auto seen = [&] {
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                if (times_logged(texts[i]) == before[i]) return false;
-            }
-            return true;
-        };
-        const Clock::time_point give_up = Clock::now() + kPatience;
-        return game.run_until([&] { return seen() || Clock::now() > give_up; }) && seen();
-    }
-
     struct Launch {
         double peak_memory_mb = 0;
         std::uintmax_t cache_bytes = 0;
+        Seconds quitting{};
     };
-    /// A first launch, which fetches what the bucket offers, and a second, which reads the cache that it left. Each
-    /// ends once it has logged all the texts.
-    std::array<Launch, 2> two_launches(const std::vector<std::string>& until) {
+    /// What the cards of a first launch and of the next show, in good pictures decoded.
+    struct Pictures {
+        /// The first launch decodes the seed's, and these more when its update has ended before its splash.
+        int downloaded = 0;
+        int cached = kSeedPictures;
+    };
+    /// A first launch, which fetches what the bucket offers, and a second, which reads the cache. Each ends, asked to
+    /// by the system, once its splash is up, its update has gone as far as it can (`update_ends`) and its cards have
+    /// so many good pictures decoded; the second also once either has logged that it refused a picture, when one is
+    /// named.
+    std::array<Launch, 2> two_launches(const Pictures& pictures, const std::vector<std::string>& update_ends,
+                                       const std::function<void()>& between = {}, const std::string& refused = {}) {
         std::array<Launch, 2> launches;
-        for (Launch& launch : launches) {
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
+            if (launch == 1 && between) between();
             Process game = start();
-            EXPECT_TRUE(run_until_all_logged(game, until));
+            EXPECT_TRUE(run_until_logged(game, update_ends, Seen::Any)) << update_ends.front();
+            EXPECT_TRUE(run_until_logged(game, {"scene 00_SplashScene"}));
+            const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
+            const int decoded =
+                launch == 1 ? pictures.cached : kSeedPictures + (loaded_downloads ? pictures.downloaded : 0);
+            const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", decoded);
+            EXPECT_TRUE(run_until_logged(game, {all_ready})) << all_ready;
+            // A picture that the first launch fetched after its cards were made is first decoded, and refused, by the
+            // second; one refused by the first is no longer in the cache then.
+            if (launch == 1 && !refused.empty() && times_in(all_logged(), refused) == 0) {
+                EXPECT_TRUE(run_until_logged(game, {refused})) << refused;
+            }
             Process::Outcome outcome;
-            quit(game, &outcome);
-            launch = {outcome.peak_memory_mb, file_size(home() / "data/Vyr/Ver_Json.json")};
+            launches[launch].quitting = quit(game, &outcome);
+            launches[launch].peak_memory_mb = outcome.peak_memory_mb;
+            launches[launch].cache_bytes = file_size(home() / "data/Vyr/Ver_Json.json");
         }
         return launches;
     }
+    /// The update has saved what it found.
+    const std::vector<std::string> kSaved{"VERCODE Dif :0", "VERCODE Dif :-"};
 
     const FeaturedJson seed = FeaturedJson::parse(read_file(find_assets() / "Vyr/Ver_Json.json"));
     HttpsServer server{folder() / "server.pem", patience(std::chrono::seconds(90))};
+    std::string logged_before_;
 };
 
 /// As many as there are cards of both kinds, which is as many as an update asks for.
@@ -240,7 +242,7 @@ TEST_F(HostileServer, SixteenHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
     const Clock::time_point give_up = Clock::now() + kPatience;
     ASSERT_TRUE(game.run_until([&] { return server.stalling() == kHanging || Clock::now() > give_up; }));
     ASSERT_EQ(server.stalling(), kHanging) << "every picture is asked for at once";
-    ASSERT_TRUE(run_until_logged(game, "scene 00_SplashScene")) << game.end_with(SIGKILL).output;
+    ASSERT_TRUE(run_until_logged(game, {"scene 00_SplashScene"})) << game.end_with(SIGKILL).output;
     EXPECT_EQ(server.stalling(), kHanging) << "the splash came while every picture hung";
     const double handover = logged_at("scene 00_SplashScene").value() - logged_at("Video Is Over").value();
     EXPECT_LT(handover, 3);
@@ -249,66 +251,132 @@ TEST_F(HostileServer, SixteenHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
     std::cout << fmt::format("hand-over {:.0f} ms, quit {:.0f} ms\n", handover * 1000, quitting.count() * 1000);
 }
 
-TEST_F(HostileServer, SixteenHugePicturesCostNoMoreMemoryThanTheShippedCatalogue) {
-    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
+/// What a bucket may offer to fill the memory, keep the workers or hold the quit, each against the shipped catalogue on
+/// a first launch, which fetches it, and on the next, which finds it in the cache.
+TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOrHoldsTheCardsOrTheQuit) {
+    const std::array<Launch, 2> shipped = two_launches({}, kSaved);
 
-    start_afresh();
-    const fs::path file = folder() / "huge.png";
-    Image(CardImage::kMaxSide, CardImage::kMaxSide, {90, 20, 20, 255}).save_png(file);  // the largest a card takes
-    std::vector<std::string> pictures;
-    pictures.reserve(16);
-    for (int i = 0; i < 16; ++i) pictures.push_back(fmt::format("b_huge_{}.png", i));
-    publish_catalogue(pictures, {read_file(file)});
-    // They come first, so the big cards show as many of them as there are cards, with the small four; each is decoded
-    // whole, one at a time.
-    const std::array<double, 2> huge = peak_memory(kCards, kCards + 4);
-    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards)
-        << "only the pictures that get a card are fetched";
+    const Image huge(CardImage::kMaxSide, CardImage::kMaxSide, {90, 20, 20, 255});  // the largest a card takes
+    const std::string small = Image(160, 90, {20, 90, 20, 255}).png();
+    const auto names = [](const char* stem, int count, bool both_kinds) {
+        std::vector<std::string> pictures(count);
+        for (int i = 0; i < count; ++i)
+            pictures[i] = fmt::format("{}_{}_{}.png", both_kinds && i % 2 ? "s" : "b", stem, i);
+        return pictures;
+    };
+    const std::string empty_entries = [&] {
+        FeaturedJson next = seed;
+        ++next.VERCODE;
+        std::string list = to_json(next);
+        list.resize(list.size() - 2);  // "]}"
+        while (list.size() + 5 <= kMostCatalogue) list += ",{}";
+        return list + "]}";
+    }();
+    // The hostile pictures come first, so each has a card beside the seed's.
+    FeaturedJson hostile_catalogue;
+    std::string hostile_picture;
+    const auto publish_hostile = [&](std::vector<std::string> pictures, std::string picture) {
+        hostile_catalogue = publish_catalogue(pictures, {picture});
+        hostile_picture = std::move(picture);
+    };
 
-    for (int launch = 0; launch < 2; ++launch)
-        EXPECT_LT(huge[launch], shipped[launch] + kHugePicturesAllowance) << launch;
-    std::cout << fmt::format(
-        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with 16 "
-        "of {}x{}\n",
-        shipped[0], shipped[1], huge[0], huge[1], CardImage::kMaxSide, CardImage::kMaxSide);
-}
-
-/// 1 MiB is as large as a catalogue may be, and in it each of 36,000 entries names one picture that the cards already
-/// have. They cost what a few cards cost, on the launch that downloads them and on the next.
-TEST_F(HostileServer, ThousandsOfEntriesNamingOnePictureCostNoMoreMemoryThanTheShippedCatalogue) {
-    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
-
-    start_afresh();
-    const std::string entry = R"({"IMG_URL":"b_deepline.png"})";
-    std::string entries = entry;
-    while (entries.size() + entry.size() + 1 < room_for_entries()) entries += "," + entry;
-    publish_raw_catalogue(entries);
-    // They come first, so the next launch shows that picture on every big card, and needs the small cards' four more.
-    const std::array<double, 2> hostile = peak_memory(0, 1 + 4);
-
-    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(hostile[launch], shipped[launch] + 100) << launch;
-    std::cout << fmt::format(
-        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with "
-        "{} KiB of entries naming one picture\n",
-        shipped[0], shipped[1], hostile[0], hostile[1], catalogue_size >> 10);
-}
-
-/// New big cards filling 1 MiB, each with its own picture: only those that get a card are fetched and decoded. They are
-/// few enough for the first launch to have them all before its splash, most times, and so to build its cards of them.
-TEST_F(HostileServer, ACatalogueFullOfNewCardsCostsNoMoreMemoryThanTheShippedOne) {
-    const std::array<double, 2> shipped = peak_memory(0, kSeedPictures);
-
-    start_afresh();
-    constexpr int kNewCards = 300;
-    publish_new_cards(kNewCards);
-    // The new pictures that come first, one for each big card, and the small cards' four.
-    const std::array<double, 2> hostile = peak_memory(kCards, kCards + 4);
-
-    for (int launch = 0; launch < 2; ++launch) EXPECT_LT(hostile[launch], shipped[launch] + 100) << launch;
-    std::cout << fmt::format(
-        "peak memory: {:.0f} and {:.0f} MB with the shipped catalogue, {:.0f} and {:.0f} MB with "
-        "{} new cards in {} KiB\n",
-        shipped[0], shipped[1], hostile[0], hostile[1], kNewCards, catalogue_size >> 10);
+    const struct {
+        const char* what;
+        std::function<void()> publish;
+        Pictures pictures;
+        double allowance_mb;
+        std::vector<std::string> update_ends;
+        /// Puts what was offered in the cache, as a launch with room for it would have left it.
+        bool cached_by_hand = false;
+        std::function<void(const std::array<Launch, 2>&)> also = {};
+        /// What the second launch says of the hostile picture that it found in the cache.
+        std::string refused = {};
+    } cases[] = {
+        // Each decoded whole, one at a time; they fill the big cards, and the small cards show the seed's four.
+        {"sixteen of the largest pictures",
+         [&] { publish_catalogue(names("huge", 16, false), {huge.png()}); },
+         {kCards, kCards + 4},
+         kHugePicturesAllowance,
+         kSaved,
+         false,
+         [&](const auto&) {
+             EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards)
+                 << "only the pictures that get a card are fetched";
+         }},
+        // 1 MiB of entries, each naming a picture that the cards already have: they show it on every big card.
+        {"thousands of entries naming one picture",
+         [&] {
+             const std::string entry = R"({"IMG_URL":"b_deepline.png"})";
+             std::string entries = entry;
+             while (entries.size() + entry.size() + 1 < room_for_entries()) entries += "," + entry;
+             publish_raw_catalogue(entries);
+         },
+         {0, 1 + 4},
+         100,
+         kSaved},
+        // Only those that get a card are fetched and decoded.
+        {"a mebibyte of new cards", [&] { publish_new_cards(300); }, {kCards, kCards + 4}, 100, kSaved},
+        {"a mebibyte of empty entries",
+         [&] {
+             publish("VyrVerCode.json", {to_json(VerCodeJson{seed.VERCODE + 1, 0})});
+             publish(fmt::format("Ver_Json_{}.json", seed.VERCODE + 1), {empty_entries});
+         },
+         {},
+         100,
+         kSaved,
+         false,
+         [&](const std::array<Launch, 2>& launches) {
+             for (const Launch& launch : launches) EXPECT_LE(launch.cache_bytes, empty_entries.size());
+             EXPECT_EQ(from_json<FeaturedJson>(read_file(home() / "data/Vyr/Ver_Json.json")).PACKAGE.size(),
+                       seed.PACKAGE.size())
+                 << "the cache keeps no empty entry";
+         }},
+        // A quarter of a million scans of no detail, in 4 MB: once minutes of decoding, with every card behind it
+        // blank.
+        {"a JPEG that repeats its scans",
+         [&] { publish_hostile(names("scans", 1, false), jpeg_of_repeated_scans(CardImage::kMaxSide, 250'000)); },
+         {0, kSeedPictures},
+         100,
+         kSaved,
+         false,
+         {},
+         "The picture b_scans_0 cannot be shown: broken image: over 100 scans"},
+        // Half a gigabyte of zeros for 16 MiB of pixels, in 3.4 MB.
+        {"a PNG whose data inflates far past its pixels",
+         [&] { publish_hostile(names("inflating", 1, false), png_inflating_to(CardImage::kMaxSide, 512 << 20)); },
+         {0, kSeedPictures},
+         100,
+         kSaved,
+         false,
+         {},
+         "The picture b_inflating_0 cannot be shown: broken image: IDAT: Too much image data"},
+        // Too large to be fetched, but an older launch may have left them in the cache; there they are drawn.
+        {"a small picture padded to 15 MiB on all sixteen cards",
+         [&] { publish_hostile(names("padded", 2 * kCards, true), padded_png(small, 15 << 20)); },
+         {0, 2 * kCards},
+         kPaddedPicturesAllowance,
+         {fmt::format("Catalogue {}: ", seed.VERCODE + 1), kSaved[0], kSaved[1]},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_afresh();
+        server.take_requests();
+        c.publish();
+        const auto fill_cache = [&] { cache(hostile_catalogue, hostile_picture); };
+        const std::array<Launch, 2> hostile =
+            two_launches(c.pictures, c.update_ends, c.cached_by_hand ? fill_cache : std::function<void()>(), c.refused);
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_LT(hostile[launch].peak_memory_mb, shipped[launch].peak_memory_mb + c.allowance_mb) << launch;
+            EXPECT_LT(hostile[launch].quitting.count(), kQuickQuit) << launch;
+        }
+        if (c.also) c.also(hostile);
+        std::cout << fmt::format(
+            "{}: peak memory {:.0f} and {:.0f} MB (shipped {:.0f} and {:.0f}), quit in {:.0f} and "
+            "{:.0f} ms\n",
+            c.what, hostile[0].peak_memory_mb, hostile[1].peak_memory_mb, shipped[0].peak_memory_mb,
+            shipped[1].peak_memory_mb, hostile[0].quitting.count() * 1000, hostile[1].quitting.count() * 1000);
+    }
 }
 
 TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
@@ -324,7 +392,7 @@ TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
         Process game = start();
         const auto answers = launch == 0 ? std::vector<std::string>{"request status code: 503"}
                                          : std::vector<std::string>{"... and 19901 more", "my ranking: xxxxxxxx"};
-        ASSERT_TRUE(run_until_all_logged(game, answers)) << game.end_with(SIGKILL).output;
+        ASSERT_TRUE(run_until_logged(game, answers)) << game.end_with(SIGKILL).output;
         quit(game);
     }
 
@@ -354,35 +422,6 @@ TEST_F(HostileServer, NoAnswerWritesALineOfItsOwnOrPushesTheStartOutOfTheLog) {
     EXPECT_THAT(written, Not(HasSubstr(id))) << "the ranking service trusts the whole id";
 }
 
-TEST_F(HostileServer, AMebibyteOfEmptyEntriesIsCachedNoLargerAndCostsWhatTheShippedCatalogueDoes) {
-    const std::vector<std::string> until{"isDownLoadFinished", "scene 00_SplashScene"};
-    const auto shipped = two_launches(until);
-
-    start_afresh();
-    FeaturedJson next = seed;
-    ++next.VERCODE;
-    std::string list = to_json(next);
-    list.resize(list.size() - 2);  // "]}"
-    while (list.size() + 5 <= 1 << 20) list += ",{}";
-    list += "]}";
-    publish("VyrVerCode.json", {to_json(VerCodeJson{next.VERCODE, 0})});
-    publish(fmt::format("Ver_Json_{}.json", next.VERCODE), {list});
-    const auto empties = two_launches(until);
-
-    for (int launch = 0; launch < 2; ++launch) {
-        SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
-        EXPECT_LE(empties[launch].cache_bytes, list.size());
-        EXPECT_LT(empties[launch].peak_memory_mb, shipped[launch].peak_memory_mb + 100);
-        std::cout << fmt::format(
-            "launch {}: {} bytes of list, cache {} bytes, peak memory {:.0f} MB; shipped: cache {} "
-            "bytes, {:.0f} MB\n",
-            launch + 1, list.size(), empties[launch].cache_bytes, empties[launch].peak_memory_mb,
-            shipped[launch].cache_bytes, shipped[launch].peak_memory_mb);
-    }
-    EXPECT_EQ(from_json<FeaturedJson>(read_file(home() / "data/Vyr/Ver_Json.json")).PACKAGE.size(),
-              seed.PACKAGE.size());
-}
-
 TEST_F(HostileServer, AThousandPicturesOfWhichHalfAreMissingAreSummedUpAndKeepTheStartInTheLog) {
     constexpr int kPictures = 1000;
     const fs::path file = folder() / "tiny.png";
@@ -393,7 +432,7 @@ TEST_F(HostileServer, AThousandPicturesOfWhichHalfAreMissingAreSummedUpAndKeepTh
     for (int i = 0; i < kPictures; i += 2) publish("Image_Portrait/" + pictures[i], {"gone", 404});
 
     // Only the first eight get cards and are asked for; half of them are missing, so the next launch asks again.
-    two_launches({"Catalogue 2: 8 new pictures, 4 fetched (b_many_"});
+    two_launches({}, {"Catalogue 2: 8 new pictures, 4 fetched (b_many_"});
     const std::string written = log();
     EXPECT_EQ(times_logged("scene 00_StartScene"), 2) << "the start of both launches is still there";
     EXPECT_EQ(times_logged(", 4 failed (b_many_"), 2);
@@ -412,7 +451,7 @@ TEST_F(HostileServer, FourThousandNewCardsAskOnlyForThePicturesTheirCardsShow) {
         SCOPED_TRACE(launch == 0 ? "first launch" : "second launch");
         Process game = start();
         const std::string update = launch == 0 ? fmt::format("Catalogue {}: ", seed.VERCODE + 1) : "VERCODE Dif :0";
-        ASSERT_TRUE(run_until_all_logged(game, {update, "scene 00_SplashScene"})) << game.end_with(SIGKILL).output;
+        ASSERT_TRUE(run_until_logged(game, {update, "scene 00_SplashScene"})) << game.end_with(SIGKILL).output;
         if (launch == 0) {
             EXPECT_THAT(log(), HasSubstr(fmt::format("{}{} new pictures, {} fetched", update, kCards, kCards)));
         }
@@ -420,7 +459,7 @@ TEST_F(HostileServer, FourThousandNewCardsAskOnlyForThePicturesTheirCardsShow) {
         const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
         const int decoded = launch == 1 ? kCards + 4 : kSeedPictures + (loaded_downloads ? kCards : 0);
         const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", decoded);
-        EXPECT_TRUE(run_until_logged_in_launch(game, {all_ready})) << all_ready;
+        EXPECT_TRUE(run_until_logged(game, {all_ready})) << all_ready;
         quit(game);
         int pictures = 0;
         for (const auto& request : server.take_requests()) pictures += request.path.starts_with(kRoot + "Image_");

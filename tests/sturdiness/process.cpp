@@ -3,10 +3,14 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -32,6 +36,16 @@ constexpr int kCannotStart = 127;
     }
     if (chdir(conditions.working_folder.c_str()) == 0) execv(arguments[0], arguments);
     _exit(kCannotStart);
+}
+
+/// The most that the running program has had in memory since it began, in kilobytes, or nothing once it has ended.
+/// Unlike what the system reports after the end, this leaves out what the test had in memory when it forked.
+std::optional<double> peak_memory_kb(pid_t id) {
+    std::ifstream status(fmt::format("/proc/{}/status", id));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find_first_of("0123456789")));
+    }
+    return {};
 }
 
 }  // namespace
@@ -74,7 +88,9 @@ bool Process::run_until(const std::function<bool()>& condition) const {
     return true;
 }
 
-Process::Outcome Process::finish() {
+Process::Outcome Process::finish() { return finish({}); }
+
+Process::Outcome Process::finish(std::optional<double> peak_kb) {
     std::string output;
     std::array<char, 4096> buffer{};
     for (ssize_t size = 0; (size = read(output_, buffer.data(), buffer.size())) > 0;)
@@ -84,14 +100,16 @@ Process::Outcome Process::finish() {
     wait4(std::exchange(id_, 0), &status, 0, &usage);
     constexpr double kKilobytesPerMegabyte = 1024;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), output,
-            static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte};
+            peak_kb.value_or(static_cast<double>(usage.ru_maxrss)) / kKilobytesPerMegabyte};
 }
 
 void Process::send(int signal) const { kill(id_, signal); }
 
 Process::Outcome Process::end_with(int signal) {
+    // Ending makes no new peak: the last is the one that the program reached while it ran.
+    const std::optional<double> peak_kb = peak_memory_kb(id_);
     kill(id_, signal);
-    return finish();
+    return finish(peak_kb);
 }
 
 }  // namespace nw

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     Outcome end_with(int signal);
 
 private:
+    /// `peak_kb`, when it is known, stands for what the system reports.
+    Outcome finish(std::optional<double> peak_kb);
+
     pid_t id_ = 0;
     int output_ = -1;
 };

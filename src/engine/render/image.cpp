@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
-#include <memory>
-#include <new>
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "engine/render/file_bytes.hpp"
 #include "engine/render/jpeg.hpp"
+#include "engine/render/png.hpp"
 
 namespace nw {
 namespace {
@@ -22,43 +19,6 @@ constexpr int kChannels = sizeof(Pixel);
 
 bool starts_with(std::span<const std::uint8_t> bytes, std::string_view signature) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).starts_with(signature);
-}
-
-/// stb makes room for a chunk once it has read its head, so a few bytes that claim a long chunk would cost gigabytes.
-bool chunks_fit(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kSignature = 8, kHead = 8, kChecksum = 4;  // the head holds the length and the type
-    for (std::size_t at = kSignature; at + kHead <= bytes.size();) {
-        const std::size_t left = bytes.size() - at - kHead;
-        const std::uint32_t length =
-            std::uint32_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
-        if (left < kChecksum || length > left - kChecksum) return false;
-        if (starts_with(bytes.subspan(at + 4), "IEND")) break;
-        at += kHead + length + kChecksum;
-    }
-    return true;
-}
-
-Image decode_png(std::span<const std::uint8_t> bytes) {
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        throw std::runtime_error("broken image header");
-    }
-    if (!chunks_fit(bytes)) throw std::runtime_error("broken image: a chunk is longer than the file");
-    Image::check_size(width, height);
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
-    if (!data) {
-        // The library gives no reason, and a picture too large for the memory left is not a broken one: if the room
-        // that it needed cannot be had now, that was why. Nothing is written, so no page of it is used.
-        const std::size_t needed = std::size_t{2} * width * height * kChannels;
-        if (!std::unique_ptr<std::byte[]>(new (std::nothrow) std::byte[needed])) throw std::bad_alloc();
-        throw std::runtime_error("broken image");
-    }
-
-    Image image(width, height);
-    std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.pixels.size() * kChannels);
-    return image;
 }
 
 /// Adds up alternate channels side by side, with room between them for the carry.
@@ -106,20 +66,16 @@ void Image::check_size(int width, int height) {
     }
 }
 
-Image Image::decode(std::span<const std::uint8_t> bytes) {
-    if (starts_with(bytes, "\x89PNG")) return decode_png(bytes);
-    if (starts_with(bytes, "\xFF\xD8\xFF")) return decode_jpeg(bytes);
+Image Image::decode(std::span<const std::uint8_t> bytes, const std::atomic<bool>& stop) {
+    if (starts_with(bytes, "\x89PNG")) return decode_png(bytes, stop);
+    if (starts_with(bytes, "\xFF\xD8\xFF")) return decode_jpeg(bytes, stop);
     throw std::runtime_error("not a PNG or JPEG image");
 }
 
 std::pair<int, int> Image::measure(std::span<const std::uint8_t> bytes) {
     if (starts_with(bytes, "\xFF\xD8\xFF")) return measure_jpeg(bytes);
     if (!starts_with(bytes, "\x89PNG")) throw std::runtime_error("not a PNG or JPEG image");
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
-        throw std::runtime_error("broken image header");
-    }
-    return {width, height};
+    return measure_png(bytes);
 }
 
 Image Image::load(const std::filesystem::path& file) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,14 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// What a decoder throws when it was told to stop before the picture was whole.
+struct DecodingStopped : std::runtime_error {
+    DecodingStopped() : std::runtime_error("the decoding was stopped") {}
+};
+
+/// A flag that is never set, for a decoding that runs to its end.
+inline const std::atomic<bool> kNeverStop{false};
+
 /// A picture in memory, top row first.
 struct Image {
     static constexpr int kMaxSide = 4096;
@@ -32,8 +42,10 @@ struct Image {
 
     /// Throws for a size that no file may have.
     static void check_size(int width, int height);
-    /// Reads a PNG or JPEG. Throws std::runtime_error when it is anything else, broken, or larger than `kMaxSide`.
-    static Image decode(std::span<const std::uint8_t> bytes);
+    /// Reads a PNG or JPEG. Throws std::runtime_error when it is anything else, broken, larger than `kMaxSide`, or so
+    /// made that decoding it would take far longer than its pixels need. Once `stop` is set, it throws
+    /// `DecodingStopped` soon after.
+    static Image decode(std::span<const std::uint8_t> bytes, const std::atomic<bool>& stop = kNeverStop);
     /// The width and height that `decode` would give, from the file's head alone. Throws as `decode` does for a file
     /// that is no PNG or JPEG or whose head is broken, but not for its size.
     static std::pair<int, int> measure(std::span<const std::uint8_t> bytes);

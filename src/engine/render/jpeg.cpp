@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
 #include <jpeglib.h>
 // After the library's own header, which it needs.
 #include <jerror.h>
@@ -18,18 +19,22 @@ namespace {
 /// destructor therefore lives here, and not in that function.
 class JpegReader {
 public:
-    JpegReader() {
+    explicit JpegReader(const std::atomic<bool>& stop = kNeverStop) : stop_(stop) {
         info_.err = jpeg_std_error(&errors_);
         info_.client_data = this;
         errors_.error_exit = give_up;
         errors_.emit_message = [](j_common_ptr info, int level) {
             if (level < 0) give_up(info);  // A warning means damaged data.
         };
+        // Called for every row of blocks of every scan, so that neither many scans nor a long one go unchecked.
+        progress_.progress_monitor = watch;
     }
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
 
     Image decode(std::span<const std::uint8_t> bytes) {
         if (!read(bytes)) {
+            if (stopped_) throw DecodingStopped();
+            if (too_many_scans_) throw std::runtime_error(fmt::format("broken image: over {} scans", kMostJpegScans));
             if (errors_.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
             throw std::runtime_error(std::string("broken image: ") + message_.data());
         }
@@ -46,6 +51,14 @@ private:
         auto& reader = *static_cast<JpegReader*>(info->client_data);
         info->err->format_message(info, reader.message_.data());
         std::longjmp(reader.escape_, 1);
+    }
+
+    static void watch(j_common_ptr common) {
+        auto& reader = *static_cast<JpegReader*>(common->client_data);
+        const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+        reader.stopped_ = reader.stop_.load(std::memory_order_relaxed);
+        reader.too_many_scans_ = info->input_scan_number > kMostJpegScans;
+        if (reader.stopped_ || reader.too_many_scans_) std::longjmp(reader.escape_, 1);
     }
 
     void make_room() {
@@ -65,6 +78,7 @@ private:
     bool read(std::span<const std::uint8_t> bytes) {
         if (setjmp(escape_) != 0) return false;
         jpeg_create_decompress(&info_);
+        info_.progress = &progress_;
         jpeg_mem_src(&info_, bytes.data(), bytes.size());
         jpeg_read_header(&info_, TRUE);
         make_room();
@@ -77,8 +91,12 @@ private:
         return true;
     }
 
+    const std::atomic<bool>& stop_;
     jpeg_decompress_struct info_{};
     jpeg_error_mgr errors_{};
+    jpeg_progress_mgr progress_{};
+    bool stopped_ = false;
+    bool too_many_scans_ = false;
     std::jmp_buf escape_{};
     std::array<char, JMSG_LENGTH_MAX> message_{};
     Image image_;
@@ -86,7 +104,9 @@ private:
 
 }  // namespace
 
-Image decode_jpeg(std::span<const std::uint8_t> bytes) { return JpegReader().decode(bytes); }
+Image decode_jpeg(std::span<const std::uint8_t> bytes, const std::atomic<bool>& stop) {
+    return JpegReader(stop).decode(bytes);
+}
 
 std::pair<int, int> measure_jpeg(std::span<const std::uint8_t> bytes) { return JpegReader().measure(bytes); }
 

@@ -18,8 +18,8 @@ class BucketObject : public platform::StorageReference {
 public:
     explicit BucketObject(std::string location) : location_(std::move(location)) {}
 
-    void download_to(const std::filesystem::path& file, Cancellation cancelled) const override {
-        replace_file(file, download(kMaxObjectSize, cancelled));
+    void download_to(const std::filesystem::path& file, std::size_t max_size, Cancellation cancelled) const override {
+        replace_file(file, download(max_size, cancelled));
     }
     void stream(const std::function<void(std::string_view)>& sink, Cancellation cancelled) const override {
         sink(download(kMaxObjectSize, cancelled));

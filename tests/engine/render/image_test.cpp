@@ -1,10 +1,13 @@
 #include <fstream>
 #include <new>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "engine/render/file_bytes.hpp"
+#include "engine/render/jpeg.hpp"
 #include "picture_test.hpp"
+#include "support/hostile_pictures.hpp"
 
 namespace nw {
 namespace {
@@ -69,6 +72,40 @@ TEST(FittedPictures, KeepTheMiddleInTheWantedShapeAndShrinkToTheMeanOfWhatTheyCo
     Image stripes(4, 1, kRedPixel);
     stripes.at(1, 0) = stripes.at(3, 0) = kBluePixel;
     EXPECT_EQ(stripes.shrunk_to(3, 1).at(2, 0), (Pixel{128, 0, 128, 255})) << "the mean of the last two";
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& file) {
+    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+}
+
+constexpr Pixel kGrey{128, 128, 128, 255};
+
+/// Each is valid, or begins as a valid one does, and would keep a decoder for long or fill the memory.
+TEST(ImageDecoding, PicturesMadeToCostTooMuchAreRefusedAndAnyStopsWhenAsked) {
+    const std::string small = Image(64, 64, kRedPixel).png();
+    const struct {
+        const char* what;
+        std::string file;
+        const char* refusal;  ///< None when it is decoded.
+        Pixel middle{};
+    } cases[] = {
+        {"as many scans as a picture may have", jpeg_of_repeated_scans(1024, kMostJpegScans), nullptr, kGrey},
+        {"one scan more", jpeg_of_repeated_scans(1024, kMostJpegScans + 1), "over 100 scans"},
+        {"data that inflates to 64 MiB for 256 KiB of pixels", png_inflating_to(256, 64 << 20), "image data"},
+        {"a private chunk of 4 MiB", padded_png(small, 4 << 20), nullptr, kRedPixel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refusal) {
+            EXPECT_THAT([&] { Image::decode(bytes_of(c.file)); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(c.refusal)));
+        } else {
+            const Image image = Image::decode(bytes_of(c.file));
+            EXPECT_EQ(image.at(image.width / 2, image.height / 2), c.middle);
+        }
+        const std::atomic<bool> stop = true;
+        EXPECT_THROW(Image::decode(bytes_of(c.file), stop), DecodingStopped);
+    }
 }
 
 TEST(ImageDecoding, APictureTooLargeForTheMemoryLeftIsNoBrokenPicture) {

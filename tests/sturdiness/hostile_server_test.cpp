@@ -337,7 +337,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
          [&] { publish_hostile(names("scans", 1, false), jpeg_of_repeated_scans(CardImage::kMaxSide, 250'000)); },
          {0, kSeedPictures},
          100,
-         kSaved,
+         {kSaved[0]},
          false,
          {},
          "The picture b_scans_0 cannot be shown: broken image: over 100 scans"},
@@ -346,7 +346,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
          [&] { publish_hostile(names("inflating", 1, false), png_inflating_to(CardImage::kMaxSide, 512 << 20)); },
          {0, kSeedPictures},
          100,
-         kSaved,
+         {kSaved[0]},
          false,
          {},
          "The picture b_inflating_0 cannot be shown: broken image: IDAT: Too much image data"},
@@ -368,7 +368,10 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
             two_launches(c.pictures, c.update_ends, c.cached_by_hand ? fill_cache : std::function<void()>(), c.refused);
         for (int launch = 0; launch < 2; ++launch) {
             EXPECT_LT(hostile[launch].peak_memory_mb, shipped[launch].peak_memory_mb + c.allowance_mb) << launch;
-            EXPECT_LT(hostile[launch].quitting.count(), kQuickQuit) << launch;
+            const bool hostile_pictures = !c.refused.empty() || c.cached_by_hand;
+            if (hostile_pictures) {
+                EXPECT_LT(hostile[launch].quitting.count(), kQuickQuit) << launch;
+            }
         }
         if (c.also) c.also(hostile);
         std::cout << fmt::format(

@@ -55,6 +55,19 @@ Pixel average(const std::array<Pixel, 4>& block) {
     return mostly_opaque ? plain_average(block) : weighted_average(block);
 }
 
+/// Where the middle part with the shape of a `shape_width` x `shape_height` picture lies in one of `width` x
+/// `height`: the part that covering the one with the other shows. At least one pixel on a side.
+struct Band {
+    int left, top, width, height;
+};
+
+Band middle_band(int width, int height, int shape_width, int shape_height) {
+    const std::int64_t wide = std::int64_t{width} * shape_height, tall = std::int64_t{height} * shape_width;
+    const int part_width = wide > tall ? std::max(static_cast<int>(tall / shape_height), 1) : width;
+    const int part_height = wide < tall ? std::max(static_cast<int>(wide / shape_width), 1) : height;
+    return {(width - part_width) / 2, (height - part_height) / 2, part_width, part_height};
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
@@ -117,13 +130,10 @@ Image Image::halved() const {
 }
 
 Image Image::cropped_to_shape(int shape_width, int shape_height) const {
-    const std::int64_t wide = std::int64_t{width} * shape_height, tall = std::int64_t{height} * shape_width;
-    const int part_width = wide > tall ? static_cast<int>(tall / shape_height) : width;
-    const int part_height = wide < tall ? static_cast<int>(wide / shape_width) : height;
-    if (part_width == width && part_height == height) return *this;
-    Image part(std::max(part_width, 1), std::max(part_height, 1));
-    const int left = (width - part.width) / 2, top = (height - part.height) / 2;
-    for (int y = 0; y < part.height; ++y) std::copy_n(&at(left, top + y), part.width, &part.at(0, y));
+    const Band band = middle_band(width, height, shape_width, shape_height);
+    if (band.width == width && band.height == height) return *this;
+    Image part(band.width, band.height);
+    for (int y = 0; y < part.height; ++y) std::copy_n(&at(band.left, band.top + y), part.width, &part.at(0, y));
     return part;
 }
 
@@ -150,16 +160,15 @@ Image Image::shrunk_to(int small_width, int small_height) const {
 
 Image Image::fitted_to(int fitted_width, int fitted_height) && {
     Image image = std::move(*this);
-    const std::int64_t wide = std::int64_t{image.width} * fitted_height,
-                       tall = std::int64_t{image.height} * fitted_width;
-    if (wide < tall) {
+    const Band band = middle_band(image.width, image.height, fitted_width, fitted_height);
+    if (band.width == image.width && band.height < image.height) {
         // A band of whole rows: moved up in place.
-        const int rows = std::max(static_cast<int>(wide / fitted_width), 1), top = (image.height - rows) / 2;
         const auto row = static_cast<std::ptrdiff_t>(image.width);
-        std::copy(image.pixels.begin() + top * row, image.pixels.begin() + (top + rows) * row, image.pixels.begin());
-        image.pixels.resize(static_cast<std::size_t>(rows * row));
-        image.height = rows;
-    } else if (wide > tall) {
+        const auto first = image.pixels.begin() + band.top * row;
+        std::copy(first, first + band.height * row, image.pixels.begin());
+        image.pixels.resize(static_cast<std::size_t>(band.height * row));
+        image.height = band.height;
+    } else if (band.width < image.width) {
         image = image.cropped_to_shape(fitted_width, fitted_height);
     }
     // Halving is quicker than the general shrinking, and leaves it less to do.

@@ -50,11 +50,10 @@ void Texture::update(Image image) {
 }
 
 void Texture::take_picture_of(Texture&& other) {
-    mipmaps_ = other.mipmaps_;
-    width_ = other.width_;
-    height_ = other.height_;
-    draws_nothing_ = other.draws_nothing_;
-    new_levels_ = std::exchange(other.new_levels_, {});
+    // The whole object at once, so that no field can be left behind; the owner that `shared_from_this` knows is not
+    // assigned, and stays this one's.
+    *this = std::move(other);
+    other.new_levels_.clear();
 }
 
 std::vector<Image> Texture::take_new_levels() const { return std::exchange(new_levels_, {}); }

@@ -71,25 +71,28 @@ struct Waiting {
 };
 
 /// Reads, checks and decodes the picture on a worker. The bytes go once it is decoded, and nothing is read or decoded
-/// once the game is closing. A picture that cannot be shown gives way to the stand-in's, when there is one.
-void decode_later(std::string name, std::shared_ptr<Texture> shown, CardImage::Source read,
-                  CardImage::Source stand_in) {
-    decoding().run([name = std::move(name), shown = std::move(shown), read = std::move(read),
-                    stand_in = std::move(stand_in), waiting = std::make_shared<Waiting>()] {
+/// once the game is closing, or once no card holds the picture any more. A picture that cannot be shown gives way to
+/// the stand-in's, when there is one.
+void decode_later(const std::shared_ptr<const CardImage>& card, const std::weak_ptr<Texture>& shown) {
+    decoding().run([card, shown, waiting = std::make_shared<Waiting>()] {
         waiting->ran = true;
+        if (shown.expired()) return;
+        const std::string& name = card->name;
         const auto show = [&](const std::string& encoded) {
             auto ready = std::make_shared<Texture>(CardImage::fitted(name, encoded, workers().stopping()));
-            workers().post_to_main([shown, ready] { shown->take_picture_of(std::move(*ready)); });
+            workers().post_to_main([shown, ready] {
+                if (const auto texture = shown.lock()) texture->take_picture_of(std::move(*ready));
+            });
             waiting->decoded = true;
         };
         try {
             try {
-                show(read());
+                show(card->source());
             } catch (const DecodingStopped&) {
                 throw;
             } catch (const std::exception& failure) {
                 log::warning("{}", failure.what());
-                if (const std::string other = stand_in ? stand_in() : ""; !other.empty()) show(other);
+                if (const std::string other = card->stand_in ? card->stand_in() : ""; !other.empty()) show(other);
             }
         } catch (const DecodingStopped&) {
             log::debug("the picture {} was left undecoded as the game closed", log::outside(name));
@@ -136,19 +139,22 @@ Image CardImage::fitted(const std::string& name, std::string_view encoded, const
 
 std::shared_ptr<const CardImage> CardImage::decode(std::string name, std::string encoded) {
     check_head(name, encoded);
-    auto shown = blank_texture();
-    decode_later(name, shown, [bytes = std::move(encoded)]() mutable { return std::move(bytes); }, {});
-    return std::make_shared<CardImage>(CardImage{std::move(name), {}, std::move(shown)});
+    auto bytes = std::make_shared<const std::string>(std::move(encoded));
+    return std::make_shared<CardImage>(std::move(name), [bytes] { return *bytes; });
 }
 
 std::shared_ptr<const CardImage> CardImage::read(std::string name, Source source, Source stand_in) {
-    auto shown = blank_texture();
-    decode_later(name, shown, source, std::move(stand_in));
-    return std::make_shared<CardImage>(CardImage{std::move(name), std::move(source), std::move(shown)});
+    return std::make_shared<CardImage>(std::move(name), std::move(source), std::move(stand_in));
 }
 
-std::shared_ptr<const CardImage> CardImage::blank() {
-    return std::make_shared<CardImage>(CardImage{"", {}, blank_texture()});
+std::shared_ptr<const Texture> CardImage::picture() const {
+    if (auto held = shown_.lock()) return held;
+    auto texture = blank_texture();
+    shown_ = texture;
+    if (source) decode_later(shared_from_this(), texture);
+    return texture;
 }
+
+std::shared_ptr<const CardImage> CardImage::blank() { return std::make_shared<CardImage>("", Source{}); }
 
 }  // namespace nw::inline Vyr

@@ -66,10 +66,10 @@ public:
 
     /// Builds the two card lists, unless either has an entry already.
     static void CallAdList();
-    /// The cards made of each list, at most. The splash shows one big card and four small ones at a time: this is two
-    /// columns of small cards to scroll through and as many big ones, and it keeps a catalogue that names thousands
-    /// from costing a picture and a card for each.
-    static constexpr std::size_t kMostCards = 8;
+    /// The cards made of each list, at most: far more than a publisher lists, so that every entry of a real list has
+    /// its card. It is there for lists that mean harm: each card costs a download, a file in the cache and an object
+    /// on the screen, and a list that fills its mebibyte names thousands.
+    static constexpr std::size_t kMostCards = 100;
     /// The image names that the cards of the current catalogue will show, which are the only ones worth loading.
     static std::set<std::string> card_images();
     /// The same for any catalogue: those of a downloaded one are the only pictures worth fetching.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/core/component.hpp"
+#include "services/card_image.hpp"
 #include "services/catalogue.hpp"
 
 namespace nw {
@@ -31,9 +34,23 @@ protected:
     /// Their answers only go to the log.
     void make_ranking_calls();
     void blink_eye();
+    /// Each card in or near the view shows its picture, and the others let theirs go.
+    void on_late_update() override;
 
 private:
+    /// The image widget of a card and the picture that it shows when it comes near the view.
+    struct CardPicture {
+        Ref<Object> holder;
+        std::shared_ptr<const CardImage> image;
+    };
+
+    void put_picture(const Ref<Object>& holder, const AdList& entry);
     void add_card(Object& card, const Ref<Object>& content, Object& button, std::function<void()> on_tap);
+
+    std::vector<CardPicture> pictures_;
+    bool cards_unplaced_ = false;
+    /// What a card far from the view holds in place of its picture.
+    std::shared_ptr<const Texture> far_ = CardImage::blank()->picture();
 };
 
 }  // namespace nw

@@ -1,8 +1,14 @@
 #include <algorithm>
+#include <utility>
 
+#include "engine/render/texture.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/pointer.hpp"
+#include "engine/ui/rects.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "platform/languages.hpp"
 #include "services/attempt.hpp"
 #include "services/fb_app.hpp"
@@ -15,10 +21,24 @@ namespace {
 
 bool on_korean_device() { return VyrUtil::GetSystemLanguage() == platform::language_number("Korean"); }
 
-void put_picture(const Ref<Object>& holder, const AdList& entry) {
-    const auto image = std::ranges::find(FBApp::curTexture, entry.IMG_URL, &textureList::IMG_URL);
-    if (image == FBApp::curTexture.end() || !image->texture) throw Fault(entry.IMG_URL + " is not loaded");
-    holder->get<ui::Image>()->texture = image->texture->pixels;
+/// The window that shows the card: its scroll view's, or else the screen. Empty when it is on no canvas.
+Rect window_of(const Object& card) {
+    for (Ref<Object> above = card.parent(); above; above = above->parent()) {
+        if (above->get<ui::ScrollView>() && above->parent()) {
+            return ui::transformed(above->parent()->to_world(), ui::frame_of(*above));
+        }
+        if (const Ref<ui::Canvas> canvas = above->get<ui::Canvas>()) return canvas->screen_rect();
+    }
+    return {};
+}
+
+/// Shown, and no further from its window than the window is long: the next card to scroll in is ready before it
+/// shows, and a list of any length keeps the pixels of a few cards only.
+bool near_view(Object& holder) {
+    if (!holder.shown()) return false;
+    const Rect window = window_of(holder);
+    const Rect card = holder.get<ui::Widget>()->screen_rect();
+    return !ui::is_empty(window) && !ui::is_empty(ui::overlap(card, ui::grown(window, window.size())));
 }
 
 /// Null when a tap on the card does nothing.
@@ -51,6 +71,29 @@ void PromotionScreen::dress_screen() {
     ScorllViewBigAd(cards(FBApp::BigAdList), scenes().template_named("Vyr/Prefabs/pref_BigAd"));
     ScorllViewSmallAd(cards(FBApp::SmallAdList), scenes().template_named("Vyr/Prefabs/pref_SmallAd"));
     require(on_korean_device() ? "img_qox_en" : "img_qox").hide();
+}
+
+void PromotionScreen::put_picture(const Ref<Object>& holder, const AdList& entry) {
+    const auto image = std::ranges::find(FBApp::curTexture, entry.IMG_URL, &textureList::IMG_URL);
+    if (image == FBApp::curTexture.end() || !image->texture) throw Fault(entry.IMG_URL + " is not loaded");
+    holder->get<ui::Image>()->texture = far_;
+    pictures_.push_back({holder, image->texture});
+    cards_unplaced_ = true;
+}
+
+void PromotionScreen::on_late_update() {
+    // New cards are placed when the frame is drawn: until then they all lie where their template does, and every one
+    // of them would seem near.
+    if (std::exchange(cards_unplaced_, false)) ui::lay_out();
+    for (const CardPicture& card : pictures_) {
+        if (!card.holder) continue;
+        auto& shown = card.holder->get<ui::Image>()->texture;
+        if (near_view(*card.holder)) {
+            shown = card.image->picture();
+        } else {
+            shown = far_;
+        }
+    }
 }
 
 void PromotionScreen::ScorllViewBigAd(int count, const Object& card_template) {

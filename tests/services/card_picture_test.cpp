@@ -6,6 +6,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/widget.hpp"
 #include "services/card_image.hpp"
 #include "services/fb_app.hpp"
@@ -32,12 +33,20 @@ protected:
         return read_file(file);
     }
 
-    /// What the card draws once the workers are through.
+    /// What a card near the view draws of it once the workers are through.
     static Image shown(const CardImage& card) {
+        const auto texture = card.picture();
         workers().wait_until_idle();
         workers().run_posted();
-        std::vector<Image> levels = card.pixels->take_new_levels();
+        std::vector<Image> levels = texture->take_new_levels();
         return levels.empty() ? Image() : std::move(levels.front());
+    }
+
+    /// A PNG of one colour.
+    std::string plain_picture(Pixel colour) const {
+        const auto file = home() / "plain.png";
+        Image(64, 36, colour).save_png(file);
+        return read_file(file);
     }
 };
 
@@ -57,13 +66,14 @@ TEST_F(CardPictures, AreDecodedOnAWorkerAndKeptNoLargerThanTheirCardShowsThem) {
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
         const auto card = CardImage::decode(entry.name, picture(entry.width, entry.height));
-        EXPECT_EQ(card->pixels->width(), 2) << "blank until a worker has decoded it";
+        const auto texture = card->picture();
+        EXPECT_EQ(texture->width(), 2) << "blank until a worker has decoded it";
         const Image image = shown(*card);
         ASSERT_EQ(image.width, entry.shown_width);
         ASSERT_EQ(image.height, entry.shown_height);
         EXPECT_EQ(image.at(image.width / 2, image.height / 2), entry.middle);
         EXPECT_EQ(image.at(0, 0), entry.left);
-        EXPECT_EQ(card->pixels->width(), entry.shown_width);
+        EXPECT_EQ(texture->width(), entry.shown_width);
     }
 }
 
@@ -98,6 +108,7 @@ TEST_F(CardPictures, AreDrawnOnTheirCardsOnceDecoded) {
         FBApp::curTexture.push_back({std::string(name) + ".png", CardImage::decode(name, picture(600, 600))});
     }
     load(kScreen);
+    frames(1);  // the cards ask for their pictures
     workers().wait_until_idle();
     frames(2);
     playtest().display().draw();
@@ -131,12 +142,86 @@ TEST_F(CardPictures, OfAThousandEntriesOnlyThoseOfTheFirstCardsAreLoadedAndEachO
     EXPECT_THAT(loaded, testing::ElementsAre("b_first.png", "s_one.png")) << "the late ones come after the limit";
 
     load(kScreen);
+    frames(1);
+    ASSERT_EQ(object("ContentBig").children().size(), FBApp::kMostCards);
+    const auto shared = FBApp::curTexture[0].texture->picture();
     const auto& cards = object("ContentBig").children();
-    ASSERT_EQ(cards.size(), FBApp::kMostCards);
-    for (const auto& card : cards)
-        EXPECT_EQ(card->get<ui::Image>()->texture.get(), FBApp::curTexture[0].texture->pixels.get());
+    EXPECT_GT(std::ranges::count(cards, shared.get(),
+                                 [](const auto& card) { return card->template get<ui::Image>()->texture.get(); }),
+              1)
+        << "the cards in view share one picture";
     EXPECT_EQ(object("ContentSmall").children().size(), 1U);
     EXPECT_EQ(FBApp::BigAdList.size(), 1020U) << "the lists keep every entry";
+}
+
+const std::string kScrollingScreen = R"(
+Canvas:
+  Canvas: {}
+  children:
+    BigCards:
+      Widget: {anchor: TopLeft, at: [20, -20], size: [300, 170]}
+      children:
+        ContentBig: {Grid: {cell: [300, 170], align: Left}, ScrollView: {horizontal: true, vertical: false}}
+    SmallCards:
+      Widget: {anchor: TopRight, at: [-20, -20], size: [300, 440]}
+      children:
+        ContentSmall: {Grid: {arrangement: Vertical, cell: [300, 108], align: Top}, ScrollView: {}}
+    img_eye: {}
+    img_qox: {}
+    img_qox_en: {}
+    btn_Start: {Button: {at: [0, -300], size: 10}}
+Screen: {Featured: {}})";
+
+/// A publisher's list of tens: every entry has its card, and each shows its own picture when scrolled to. Only the
+/// cards in and near the view hold pixels, so a longer list costs no more of them.
+TEST_F(CardPictures, EveryCardOfAListOfTensShowsItsPictureWhenScrolledToAndOnlyThoseNearTheViewHoldOne) {
+    constexpr int kEach = 50;
+    FeaturedJson catalogue;
+    const auto colour = [](int i) { return Pixel{static_cast<std::uint8_t>(4 * i), 90, 200, 255}; };
+    for (int i = 0; i < kEach; ++i) {
+        for (const char* kind : {"b", "s"}) {
+            const std::string name = fmt::format("{}_{}", kind, i);
+            catalogue.PACKAGE.push_back({.PRIORITY = i, .IMG_URL = name + ".png"});
+            FBApp::curTexture.push_back({name + ".png", CardImage::decode(name, plain_picture(colour(i)))});
+        }
+    }
+    FBApp::curfeaturedJson.set(catalogue);
+    load(kScrollingScreen);
+    const auto settle = [&] {
+        frames(1);
+        workers().wait_until_idle();
+        frames(2);
+    };
+    settle();
+
+    const auto holding_pixels = [&](const std::string& content) {
+        int holding = 0;
+        for (const auto& card : object(content).children()) {
+            const Object& picture = card->find_child("img_smallAd") ? *card->find_child("img_smallAd") : *card;
+            holding += picture.get<ui::Image>()->texture->width() > 2 ? 1 : 0;
+        }
+        return holding;
+    };
+    ASSERT_EQ(object("ContentBig").children().size(), std::size_t{kEach});
+    ASSERT_EQ(object("ContentSmall").children().size(), std::size_t{kEach});
+    EXPECT_EQ(holding_pixels("ContentBig"), 2) << "the card in view and the next";
+    EXPECT_EQ(holding_pixels("ContentSmall"), 9) << "the four in view and the next page";
+    const std::weak_ptr<const Texture> first = FBApp::curTexture[0].texture->picture();  // b_0's, held by its card
+    ASSERT_EQ(object("ContentBig").child(0).get<ui::Image>()->texture.get(), first.lock().get());
+
+    for (const char* content : {"ContentBig", "ContentSmall"})
+        object(content).get<ui::ScrollView>()->scroll_by({-1e6F, 1e6F});
+    settle();
+    EXPECT_TRUE(first.expired()) << "a card far from the view lets its picture go";
+    EXPECT_EQ(holding_pixels("ContentBig"), 2);
+    playtest().display().draw();
+    const Image drawn = playtest().display().capture();
+    const auto middle_of = [&](const Object& picture) {
+        const Vec2 middle = picture.get<ui::Widget>()->screen_rect().centre();
+        return drawn.at(static_cast<int>(middle.x), drawn.height - 1 - static_cast<int>(middle.y));
+    };
+    EXPECT_EQ(middle_of(object("ContentBig").child(kEach - 1)), colour(kEach - 1));
+    EXPECT_EQ(middle_of(*object("ContentSmall").child(kEach - 1).find_child("img_smallAd")), colour(kEach - 1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/core/resources.hpp"
+#include "engine/core/workers.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
 #include "services/fb_app.hpp"
@@ -86,8 +87,11 @@ TEST_F(CatalogueUpdate, FirstRunCopiesTheSeedAndALaterRunLoadsTheCache) {
     launch();
     EXPECT_EQ(read_file(cache() / "CopyDirectory.json"), R"({"isCopyDirectory":1})");
     ASSERT_EQ(FBApp::curTexture.size(), kSeedEntries);
-    EXPECT_EQ(FBApp::curTexture[0].texture->pixels->width(), 2) << "a lost image is a blank one";
-    EXPECT_EQ(FBApp::curTexture[1].texture->pixels->width(), 960);
+    EXPECT_FALSE(FBApp::curTexture[0].texture->source) << "a lost image is a blank one";
+    const auto shown = FBApp::curTexture[1].texture->picture();
+    workers().wait_until_idle();
+    workers().run_posted();
+    EXPECT_EQ(shown->width(), 960);
     EXPECT_TRUE(FBApp::isUpgradeFinished);
 }
 
@@ -290,7 +294,7 @@ TEST_F(CatalogueUpdate, PicturesAreCachedAsPngsEvenBlankOnes) {
     EXPECT_TRUE(cached.starts_with("\x89PNG")) << "a JPEG seed is encoded anew";
     EXPECT_EQ(Image::decode({reinterpret_cast<const std::uint8_t*>(cached.data()), cached.size()}).width, 1024);
 
-    VyrUtil::SaveImageFile("", CardImage{"b_blank", {}, nullptr});
+    VyrUtil::SaveImageFile("", CardImage("b_blank", CardImage::Source{}));
     EXPECT_EQ(Image::load(cache() / "Image_Portrait/b_blank.png").width, 2);
 }
 
@@ -308,14 +312,19 @@ TEST_F(CatalogueUpdate, ACacheThatAnEarlierVersionWroteStillLoadsAndShrinksToWha
     EXPECT_TRUE(logged("5000 catalogue entries without an IMG_URL left out"));
 }
 
-/// Only pictures that a card will show are fetched, however many entries there are; one that gets a card in a later
-/// edition is fetched then, and those already cached are not asked for again.
-TEST_F(CatalogueUpdate, AnUpdateFetchesOnlyThePicturesItsCardsShow) {
+/// A publisher's list of tens, each entry with its own picture: every entry has a card, so every picture is fetched
+/// and cached, and the next launch has them all from the cache. An edition that adds one asks for that one alone.
+TEST_F(CatalogueUpdate, EveryPictureOfAListOfTensIsFetchedAndCached) {
     FeaturedJson next;
-    for (int i = 0; i < 10; ++i) {
-        next.PACKAGE.push_back({.IMG_URL = fmt::format("b_{}.png", i)});
-        publish("Image_Portrait/" + next.PACKAGE.back().IMG_URL, {picture()});
+    std::vector<std::string> all;
+    for (int i = 0; i < 50; ++i) {
+        for (const char* kind : {"b", "s"}) {
+            next.PACKAGE.push_back({.PRIORITY = i, .IMG_URL = fmt::format("{}_{}.png", kind, i)});
+            all.push_back(next.PACKAGE.back().IMG_URL);
+            publish("Image_Portrait/" + all.back(), {picture()});
+        }
     }
+    std::ranges::sort(all);
     const auto pictures_fetched = [&] {
         std::vector<std::string> pictures;
         for (const std::string& object : fetched()) {
@@ -324,26 +333,29 @@ TEST_F(CatalogueUpdate, AnUpdateFetchesOnlyThePicturesItsCardsShow) {
         std::ranges::sort(pictures);
         return pictures;
     };
-    const std::vector<std::string> first_eight{"b_0.png", "b_1.png", "b_2.png", "b_3.png",
-                                               "b_4.png", "b_5.png", "b_6.png", "b_7.png"};
 
     next.VERCODE = 2;
     publish_version(2);
     publish(kList, {to_json(next)});
     launch();
-    EXPECT_EQ(pictures_fetched(), first_eight);
-    EXPECT_EQ(saved().VERCODE, 2) << "the pictures without a card are not waited for";
-    EXPECT_FALSE(fs::exists(cache() / "Image_Portrait/b_9.png"));
+    EXPECT_EQ(pictures_fetched(), all);
+    expect_whole_cache(2, 100);
+
+    launch();
+    EXPECT_EQ(pictures_fetched(), std::vector<std::string>{});
+    EXPECT_EQ(FBApp::curTexture.size(), 100U);
+    EXPECT_TRUE(std::ranges::none_of(FBApp::curTexture, [](const textureList& image) {
+        return !image.texture->source;
+    })) << "each read from its file";
 
     next.VERCODE = 3;
-    next.PACKAGE[9].PRIORITY = -1;  // now first, and b_7 loses its card
+    next.PACKAGE.push_back({.PRIORITY = -1, .IMG_URL = "b_late.png"});
+    publish("Image_Portrait/b_late.png", {picture()});
     publish_version(3);
     publish("Ver_Json_3.json", {to_json(next)});
     launch();
-    EXPECT_EQ(pictures_fetched(), std::vector<std::string>{"b_9.png"});
-    EXPECT_EQ(saved().VERCODE, 3);
-    EXPECT_TRUE(fs::exists(cache() / "Image_Portrait/b_9.png"));
-    EXPECT_NE(std::ranges::find(FBApp::curTexture, "b_9.png", &textureList::IMG_URL), FBApp::curTexture.end());
+    EXPECT_EQ(pictures_fetched(), std::vector<std::string>{"b_late.png"});
+    expect_whole_cache(3, 101);
 }
 
 TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
@@ -357,9 +369,8 @@ TEST_F(CatalogueUpdate, AnUpdateSumsUpItsPicturesInOneLine) {
     publish_version(2);
     publish(kList, {to_json(next)});
     launch();
-    // Eight big cards: the last entry gets none, so its picture is not asked for.
-    EXPECT_TRUE(logged(log::Level::Info, "Catalogue 2: 7 new pictures, 4 fetched (b_"));
-    EXPECT_TRUE(logged(", ...), 3 failed (b_"));
+    EXPECT_TRUE(logged(log::Level::Info, "Catalogue 2: 8 new pictures, 4 fetched (b_"));
+    EXPECT_TRUE(logged(", ...), 4 failed (b_"));
     EXPECT_TRUE(logged("), 1 already cached (b_paperfox.png); the first failure: https://"));
     EXPECT_TRUE(logged("pac.IMG_URL :b_2.png")) << "the first few are logged step by step";
     EXPECT_FALSE(logged("pac.IMG_URL :b_3.png"));
@@ -373,6 +384,10 @@ TEST_F(CatalogueUpdate, ACachedPictureThatCannotBeDecodedIsFetchedAgainAtTheNext
     const fs::path cut = cache() / kNewImage;
     fs::resize_file(cut, fs::file_size(cut) / 2);
     launch();
+    const auto card = std::ranges::find(FBApp::curTexture, std::string("b_new.png"), &textureList::IMG_URL);
+    ASSERT_NE(card, FBApp::curTexture.end());
+    const auto shown = card->texture->picture();  // as its card does when it comes into view
+    workers().wait_until_idle();
     EXPECT_TRUE(logged("The cached picture b_new.png cannot be shown, and is fetched again at the next update"));
     EXPECT_FALSE(fs::exists(cut));
 

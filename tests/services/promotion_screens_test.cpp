@@ -80,7 +80,7 @@ TEST_F(PromotionScreens, CardsComeByPriorityWithTheirMarkersAndLeadWhereTheirEnt
     EXPECT_THAT(markers("ContentBig"), ElementsAre("img_play_big", ""));
     EXPECT_THAT(markers("ContentSmall"), ElementsAre("img_ad_play", "img_ad_youtube", "img_ad", "img_ad_install", ""));
     EXPECT_EQ(object("ContentBig").child(0).get<ui::Image>()->texture.get(),
-              FBApp::curTexture[0].texture->pixels.get());
+              FBApp::curTexture[0].texture->picture().get());
     EXPECT_TRUE(logged("Exception    bigAdOne    !!!!b_store.png"));
 
     tap_every_card("ContentBig");

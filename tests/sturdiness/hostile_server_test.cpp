@@ -161,7 +161,6 @@ protected:
         publish_raw_catalogue(entries);
     }
 
-    static constexpr int kSeedPictures = 8;
     static constexpr int kCards = static_cast<int>(FBApp::kMostCards);  ///< Of each kind, at most.
     static constexpr std::size_t kMostCatalogue = 1 << 20;
     /// What a catalogue may hold beside the seed's entries.
@@ -183,17 +182,18 @@ protected:
         std::uintmax_t cache_bytes = 0;
         Seconds quitting{};
     };
-    /// What the cards of a first launch and of the next show, in good pictures decoded.
-    struct Pictures {
-        /// The first launch decodes the seed's, and these more when its update has ended before its splash.
-        int downloaded = 0;
-        int cached = kSeedPictures;
-    };
+    /// Until the pictures that the cards near the view asked for are decoded, and a first run has left its marker, so
+    /// that the next launch takes the cache that this one made.
+    bool run_until_settled(Process& game) const {
+        const fs::path marker = home() / "data/Vyr/CopyDirectory.json";
+        const Clock::time_point give_up = Clock::now() + kPatience;
+        return run_until_logged(game, {", none waiting"}) &&
+               game.run_until([&] { return exists(marker) || Clock::now() > give_up; }) && exists(marker);
+    }
     /// A first launch, which fetches what the bucket offers, and a second, which reads the cache. Each ends, asked to
-    /// by the system, once its splash is up, its update has gone as far as it can (`update_ends`) and its cards have
-    /// so many good pictures decoded; the second also once either has logged that it refused a picture, when one is
-    /// named.
-    std::array<Launch, 2> two_launches(const Pictures& pictures, const std::vector<std::string>& update_ends,
+    /// by the system, once its splash is up, its update has gone as far as it can (`update_ends`) and it has settled;
+    /// the second also once either has logged that it refused a picture, when one is named.
+    std::array<Launch, 2> two_launches(const std::vector<std::string>& update_ends,
                                        const std::function<void()>& between = {}, const std::string& refused = {}) {
         std::array<Launch, 2> launches;
         for (int launch = 0; launch < 2; ++launch) {
@@ -202,11 +202,7 @@ protected:
             Process game = start();
             EXPECT_TRUE(run_until_logged(game, update_ends, Seen::Any)) << update_ends.front();
             EXPECT_TRUE(run_until_logged(game, {"scene 00_SplashScene"}));
-            const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
-            const int decoded =
-                launch == 1 ? pictures.cached : kSeedPictures + (loaded_downloads ? pictures.downloaded : 0);
-            const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", decoded);
-            EXPECT_TRUE(run_until_logged(game, {all_ready})) << all_ready;
+            EXPECT_TRUE(run_until_settled(game));
             // A picture that the first launch fetched after its cards were made is first decoded, and refused, by the
             // second; one refused by the first is no longer in the cache then.
             if (launch == 1 && !refused.empty() && times_in(all_logged(), refused) == 0) {
@@ -227,11 +223,11 @@ protected:
     std::string logged_before_;
 };
 
-/// As many as there are cards of both kinds, which is as many as an update asks for.
+/// Each card's picture is asked for at once.
 TEST_F(HostileServer, SixteenHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
-    constexpr int kHanging = 2 * kCards;
+    constexpr int kHanging = 16;
     std::vector<std::string> pictures;
-    for (int i = 0; i < kCards; ++i) {
+    for (int i = 0; i < kHanging / 2; ++i) {
         pictures.push_back(fmt::format("b_hanging_{}.png", i));
         pictures.push_back(fmt::format("s_hanging_{}.png", i));
     }
@@ -254,7 +250,7 @@ TEST_F(HostileServer, SixteenHangingDownloadsHoldNeitherTheSplashNorTheQuit) {
 /// What a bucket may offer to fill the memory, keep the workers or hold the quit, each against the shipped catalogue on
 /// a first launch, which fetches it, and on the next, which finds it in the cache.
 TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOrHoldsTheCardsOrTheQuit) {
-    const std::array<Launch, 2> shipped = two_launches({}, kSaved);
+    const std::array<Launch, 2> shipped = two_launches(kSaved);
 
     const Image huge(CardImage::kMaxSide, CardImage::kMaxSide, {90, 20, 20, 255});  // the largest a card takes
     const std::string small = Image(160, 90, {20, 90, 20, 255}).png();
@@ -283,7 +279,6 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
     const struct {
         const char* what;
         std::function<void()> publish;
-        Pictures pictures;
         double allowance_mb;
         std::vector<std::string> update_ends;
         /// Puts what was offered in the cache, as a launch with room for it would have left it.
@@ -292,16 +287,12 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         /// What the second launch says of the hostile picture that it found in the cache.
         std::string refused = {};
     } cases[] = {
-        // Each decoded whole, one at a time; they fill the big cards, and the small cards show the seed's four.
-        {"sixteen of the largest pictures",
-         [&] { publish_catalogue(names("huge", 16, false), {huge.png()}); },
-         {kCards, kCards + 4},
-         kHugePicturesAllowance,
-         kSaved,
-         false,
+        // Each gets a card, and those near the view are decoded whole, one at a time.
+        {"sixteen of the largest pictures", [&] { publish_catalogue(names("huge", 16, false), {huge.png()}); },
+         kHugePicturesAllowance, kSaved, false,
          [&](const auto&) {
-             EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + kCards)
-                 << "only the pictures that get a card are fetched";
+             EXPECT_EQ(std::ranges::distance(fs::directory_iterator(home() / "data/Vyr/Image_Portrait")), 8 + 16)
+                 << "each picture that gets a card is fetched";
          }},
         // 1 MiB of entries, each naming a picture that the cards already have: they show it on every big card.
         {"thousands of entries naming one picture",
@@ -311,20 +302,15 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
              while (entries.size() + entry.size() + 1 < room_for_entries()) entries += "," + entry;
              publish_raw_catalogue(entries);
          },
-         {0, 1 + 4},
-         100,
-         kSaved},
+         100, kSaved},
         // Only those that get a card are fetched and decoded.
-        {"a mebibyte of new cards", [&] { publish_new_cards(300); }, {kCards, kCards + 4}, 100, kSaved},
+        {"a mebibyte of new cards", [&] { publish_new_cards(300); }, 100, kSaved},
         {"a mebibyte of empty entries",
          [&] {
              publish("VyrVerCode.json", {to_json(VerCodeJson{seed.VERCODE + 1, 0})});
              publish(fmt::format("Ver_Json_{}.json", seed.VERCODE + 1), {empty_entries});
          },
-         {},
-         100,
-         kSaved,
-         false,
+         100, kSaved, false,
          [&](const std::array<Launch, 2>& launches) {
              for (const Launch& launch : launches) EXPECT_LE(launch.cache_bytes, empty_entries.size());
              EXPECT_EQ(from_json<FeaturedJson>(read_file(home() / "data/Vyr/Ver_Json.json")).PACKAGE.size(),
@@ -335,7 +321,6 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         // blank.
         {"a JPEG that repeats its scans",
          [&] { publish_hostile(names("scans", 1, false), jpeg_of_repeated_scans(CardImage::kMaxSide, 250'000)); },
-         {0, kSeedPictures},
          100,
          {kSaved[0]},
          false,
@@ -344,7 +329,6 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         // Half a gigabyte of zeros for 16 MiB of pixels, in 3.4 MB.
         {"a PNG whose data inflates far past its pixels",
          [&] { publish_hostile(names("inflating", 1, false), png_inflating_to(CardImage::kMaxSide, 512 << 20)); },
-         {0, kSeedPictures},
          100,
          {kSaved[0]},
          false,
@@ -352,8 +336,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
          "The picture b_inflating_0 cannot be shown: broken image: IDAT: Too much image data"},
         // Too large to be fetched, but an older launch may have left them in the cache; there they are drawn.
         {"a small picture padded to 15 MiB on all sixteen cards",
-         [&] { publish_hostile(names("padded", 2 * kCards, true), padded_png(small, 15 << 20)); },
-         {0, 2 * kCards},
+         [&] { publish_hostile(names("padded", 16, true), padded_png(small, 15 << 20)); },
          kPaddedPicturesAllowance,
          {fmt::format("Catalogue {}: ", seed.VERCODE + 1), kSaved[0], kSaved[1]},
          true},
@@ -365,7 +348,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         c.publish();
         const auto fill_cache = [&] { cache(hostile_catalogue, hostile_picture); };
         const std::array<Launch, 2> hostile =
-            two_launches(c.pictures, c.update_ends, c.cached_by_hand ? fill_cache : std::function<void()>(), c.refused);
+            two_launches(c.update_ends, c.cached_by_hand ? fill_cache : std::function<void()>(), c.refused);
         for (int launch = 0; launch < 2; ++launch) {
             EXPECT_LT(hostile[launch].peak_memory_mb, shipped[launch].peak_memory_mb + c.allowance_mb) << launch;
             const bool hostile_pictures = !c.refused.empty() || c.cached_by_hand;
@@ -434,11 +417,11 @@ TEST_F(HostileServer, AThousandPicturesOfWhichHalfAreMissingAreSummedUpAndKeepTh
     publish_catalogue(pictures, {read_file(file)});
     for (int i = 0; i < kPictures; i += 2) publish("Image_Portrait/" + pictures[i], {"gone", 404});
 
-    // Only the first eight get cards and are asked for; half of them are missing, so the next launch asks again.
-    two_launches({}, {"Catalogue 2: 8 new pictures, 4 fetched (b_many_"});
+    // Only the first of them get cards and are asked for; half of those are missing, so the next launch asks again.
+    two_launches({fmt::format("Catalogue 2: {} new pictures, {} fetched (b_many_", kCards, kCards / 2)});
     const std::string written = log();
     EXPECT_EQ(times_logged("scene 00_StartScene"), 2) << "the start of both launches is still there";
-    EXPECT_EQ(times_logged(", 4 failed (b_many_"), 2);
+    EXPECT_EQ(times_logged(fmt::format(", {} failed (b_many_", kCards / 2)), 2);
     EXPECT_LT(times_logged("b_many_"), 60);
     EXPECT_LT(written.size(), 256U << 10);
     std::cout << fmt::format("two launches: {} bytes of log, {} mentions of the pictures\n", written.size(),
@@ -458,11 +441,7 @@ TEST_F(HostileServer, FourThousandNewCardsAskOnlyForThePicturesTheirCardsShow) {
         if (launch == 0) {
             EXPECT_THAT(log(), HasSubstr(fmt::format("{}{} new pictures, {} fetched", update, kCards, kCards)));
         }
-        // As in the shipped catalogue's first launch, the new cards show when the update ended before the splash.
-        const bool loaded_downloads = times_logged_in_launch("isDownLoadFinished") > 0;
-        const int decoded = launch == 1 ? kCards + 4 : kSeedPictures + (loaded_downloads ? kCards : 0);
-        const std::string all_ready = fmt::format("card pictures decoded: {}, none waiting", decoded);
-        EXPECT_TRUE(run_until_logged(game, {all_ready})) << all_ready;
+        EXPECT_TRUE(run_until_settled(game));
         quit(game);
         int pictures = 0;
         for (const auto& request : server.take_requests()) pictures += request.path.starts_with(kRoot + "Image_");

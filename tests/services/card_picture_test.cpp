@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/workers.hpp"
@@ -136,9 +138,8 @@ TEST_F(CardPictures, OfAThousandEntriesOnlyThoseOfTheFirstCardsAreLoadedAndEachO
     FBApp::curfeaturedJson.set(catalogue);
 
     VyrUtil::LoadVyrImageAll();
-    std::vector<std::string> loaded;
-    loaded.reserve(FBApp::curTexture.size());
-    for (const textureList& image : FBApp::curTexture) loaded.push_back(image.IMG_URL);
+    std::vector<std::string> loaded(FBApp::curTexture.size());
+    std::ranges::transform(FBApp::curTexture, loaded.begin(), &textureList::IMG_URL);
     EXPECT_THAT(loaded, testing::ElementsAre("b_first.png", "s_one.png")) << "the late ones come after the limit";
 
     load(kScreen);

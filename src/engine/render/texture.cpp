@@ -53,7 +53,6 @@ void Texture::take_picture_of(Texture&& other) {
     // The whole object at once, so that no field can be left behind; the owner that `shared_from_this` knows is not
     // assigned, and stays this one's.
     *this = std::move(other);
-    other.new_levels_.clear();
 }
 
 std::vector<Image> Texture::take_new_levels() const { return std::exchange(new_levels_, {}); }

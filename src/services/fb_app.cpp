@@ -230,6 +230,7 @@ void FBApp::CallBackDownLoadImgaeFinished() {
         if (!wants_image(shown, name)) continue;
         attempt("Exception :", [&] { curTexture.push_back({name, VyrUtil::LoadImageFile(name)}); });
     }
+    ready_opening_pictures();
     after_short_pause([] { isUpgradeFinished = true; });
 }
 
@@ -259,6 +260,7 @@ void FBApp::reset() {
     loadImageList.clear();
     BigAdList.clear();
     SmallAdList.clear();
+    openingPictures.clear();
     fbAppReady = IsCompleted = isDownLoadFinished = isFBAppFinished = isUpgradeFinished = isStorage = false;
     unearned_versions = 0;
     report = {};

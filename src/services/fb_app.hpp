@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ public:
     static std::set<std::string> card_images(const FeaturedJson& catalogue);
     /// Whether to load this picture now: a card will show it, and it is not loaded yet.
     static bool wants_image(const std::set<std::string>& card_images, const std::string& name);
+    /// Starts decoding the loaded pictures of the first cards of each list, which a promotion screen opens on, so that
+    /// the screen finds them ready. Main thread only.
+    static void ready_opening_pictures();
+    /// Those pictures, held until the first promotion screen has taken the ones that it shows.
+    static inline std::vector<std::shared_ptr<const Texture>> openingPictures;
 
     /// Back to how a process starts.
     static void reset();

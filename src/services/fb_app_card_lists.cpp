@@ -64,20 +64,42 @@ void FBApp::CallAdList() {
 
 std::set<std::string> FBApp::card_images() { return card_images(*curfeaturedJson.get()); }
 
-std::set<std::string> FBApp::card_images(const FeaturedJson& catalogue) {
-    // In the lists' own order: this app's first entry left out, the rest by priority and then as listed.
+namespace {
+
+/// The entries that get a card, in the lists' own order: this app's first entry left out, the rest by priority and
+/// then as listed, up to the most cards of each kind.
+std::vector<const PACKAGE*> carded(const FeaturedJson& catalogue) {
     const auto own = std::ranges::find(catalogue.PACKAGE, config().package, &PACKAGE::AOS_PACKAGE);
-    std::vector<const PACKAGE*> carded;
+    std::vector<const PACKAGE*> entries;
     for (auto entry = catalogue.PACKAGE.begin(); entry != catalogue.PACKAGE.end(); ++entry) {
-        if (entry != own && kind_of(entry->IMG_URL)) carded.push_back(&*entry);
+        if (entry != own && kind_of(entry->IMG_URL)) entries.push_back(&*entry);
     }
-    std::ranges::stable_sort(carded, {}, [](const PACKAGE* entry) { return entry->PRIORITY; });
-    std::set<std::string> images;
+    std::ranges::stable_sort(entries, {}, [](const PACKAGE* entry) { return entry->PRIORITY; });
     std::map<const std::string_view*, std::size_t> cards;
-    for (const PACKAGE* entry : carded) {
-        if (++cards[kind_of(entry->IMG_URL)] <= kMostCards) images.insert(entry->IMG_URL);
-    }
+    std::erase_if(entries, [&](const PACKAGE* entry) { return ++cards[kind_of(entry->IMG_URL)] > FBApp::kMostCards; });
+    return entries;
+}
+
+/// The cards of each kind that a promotion screen shows when it opens, with the next few: one big card is in view at
+/// a time and four small ones.
+std::size_t opening_cards(const std::string_view* kind) { return *kind == kBigPrefix ? 3 : 9; }
+
+}  // namespace
+
+std::set<std::string> FBApp::card_images(const FeaturedJson& catalogue) {
+    std::set<std::string> images;
+    for (const PACKAGE* entry : carded(catalogue)) images.insert(entry->IMG_URL);
     return images;
+}
+
+void FBApp::ready_opening_pictures() {
+    std::map<const std::string_view*, std::size_t> cards;
+    for (const PACKAGE* entry : carded(*curfeaturedJson.get())) {
+        const std::string_view* kind = kind_of(entry->IMG_URL);
+        if (++cards[kind] > opening_cards(kind)) continue;
+        const auto image = std::ranges::find(curTexture, entry->IMG_URL, &textureList::IMG_URL);
+        if (image != curTexture.end() && image->texture) openingPictures.push_back(image->texture->picture());
+    }
 }
 
 bool FBApp::wants_image(const std::set<std::string>& card_images, const std::string& name) {

@@ -94,6 +94,8 @@ void PromotionScreen::on_late_update() {
             shown = far_;
         }
     }
+    // Those that the cards did not take are let go.
+    if (!pictures_.empty()) FBApp::openingPictures.clear();
 }
 
 void PromotionScreen::ScorllViewBigAd(int count, const Object& card_template) {

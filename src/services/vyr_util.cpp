@@ -203,6 +203,7 @@ void VyrUtil::LoadResourceImageAll(const std::string& /*sDir*/) {
         });
     }
     log::warning("LoadResourceImageAll     {}", FBApp::curTexture.size());
+    FBApp::ready_opening_pictures();
 }
 
 void VyrUtil::SaveImageAll() {
@@ -257,6 +258,7 @@ void VyrUtil::LoadVyrImageAll() {
         attempt("Exception", [&] { FBApp::curTexture.push_back({entry.IMG_URL, LoadImageFile(entry.IMG_URL)}); });
     }
     log::warning("LoadVyrImageAll ");
+    FBApp::ready_opening_pictures();
 }
 
 bool VyrUtil::CheckVyrDireectory() {

@@ -187,6 +187,8 @@ TEST_F(CardPictures, EveryCardOfAListOfTensShowsItsPictureWhenScrolledToAndOnlyT
         }
     }
     FBApp::curfeaturedJson.set(catalogue);
+    FBApp::ready_opening_pictures();  // as loading does: the first few of each list, more than the screen shows
+    const std::weak_ptr<const Texture> third = FBApp::curTexture[4].texture->picture();  // b_2's
     load(kScrollingScreen);
     const auto settle = [&] {
         frames(1);
@@ -207,6 +209,7 @@ TEST_F(CardPictures, EveryCardOfAListOfTensShowsItsPictureWhenScrolledToAndOnlyT
     ASSERT_EQ(object("ContentSmall").children().size(), std::size_t{kEach});
     EXPECT_EQ(holding_pixels("ContentBig"), 2) << "the card in view and the next";
     EXPECT_EQ(holding_pixels("ContentSmall"), 9) << "the four in view and the next page";
+    EXPECT_TRUE(third.expired()) << "a picture made ready for a card that the screen does not show is let go";
     const std::weak_ptr<const Texture> first = FBApp::curTexture[0].texture->picture();  // b_0's, held by its card
     ASSERT_EQ(object("ContentBig").child(0).get<ui::Image>()->texture.get(), first.lock().get());
 

@@ -13,8 +13,6 @@
 namespace nw {
 namespace {
 
-/// Chunks that the library would hold or inflate, and that a picture can be drawn without. They and chunks of no known
-/// kind are passed over as they are read, a few bytes at a time, however long they are.
 /// What the data may go on for once the rows are read: its end, its checksum and the rest of what the library had read
 /// ahead.
 constexpr std::size_t kDataAfterRows = 64 << 10;
@@ -22,6 +20,8 @@ constexpr std::size_t kDataAfterRows = 64 << 10;
 /// Where the last chunk of the pixels' data ends, or 0.
 std::size_t end_of_data(std::span<const std::uint8_t> bytes);
 
+/// Chunks that the library would hold or inflate, and that a picture can be drawn without. They and chunks of no known
+/// kind are passed over as they are read, a few bytes at a time, however long they are.
 constexpr std::array<png_byte, 5 * 8> kPassedOver = {
     'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0',
     's', 'P', 'L', 'T', '\0', 'e', 'X', 'I', 'f', '\0', 'p', 'C', 'A', 'L', '\0', 's', 'C', 'A', 'L', '\0',

@@ -6,8 +6,7 @@
 #include <sys/stat.h>
 
 #include "services/catalogue.hpp"
-#include "sturdiness/installation.hpp"
-#include "support/https_server.hpp"
+#include "sturdiness/served_installation.hpp"
 
 namespace nw {
 namespace {
@@ -17,21 +16,17 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using testing::HasSubstr;
 
-constexpr auto kPatience = std::chrono::seconds(60);
+constexpr auto kPatience = patience(std::chrono::seconds(60));
 /// What the splash readies of the shipped catalogue's cards as it opens: three of the four big pictures, the one in
 /// view and those next to come in, and the four small ones.
 const std::string kShippedCardsReady = "card pictures decoded: 7, none waiting";
 
 /// The game over a promotion cache that something has damaged, with a bucket that has nothing newer: every object
 /// it asks for is missing.
-class DamagedCache : public Installation {
+class DamagedCache : public ServedInstallation {
 protected:
-    DamagedCache() {
-        replace_file(config(), fmt::format("network: {{bucket: 'https://{0}', ranking_host: '{0}', ca_file: '{1}'}}",
-                                           server.host(), (folder() / "server.pem").string()));
-    }
+    DamagedCache() : ServedInstallation(std::chrono::seconds(240)) {}
 
-    fs::path config() const { return folder() / "config.yaml"; }
     fs::path cache() const { return home() / "data/Vyr"; }
     fs::path catalogue() const { return cache() / "Ver_Json.json"; }
 
@@ -39,11 +34,6 @@ protected:
         fs::remove(home() / "nightward.log");
         fs::remove(home() / "nightward.1.log");
         return {built_program("nightward"), {"--home", home(), "--size", "320x180", "--config", config()}};
-    }
-
-    std::string log() const {
-        const fs::path file = home() / "nightward.log";
-        return exists(file) ? read_file(file) : "";
     }
 
     /// False when the game ended first, or took too long.
@@ -79,8 +69,6 @@ protected:
         ASSERT_TRUE(shows_the_shipped_cards([&] { return exists(cache() / "CopyDirectory.json"); })) << log();
         ASSERT_EQ(FeaturedJson::parse(read_file(catalogue())).PACKAGE.size(), 8U);
     }
-
-    HttpsServer server{folder() / "server.pem", std::chrono::seconds(240)};
 };
 
 struct Damage {

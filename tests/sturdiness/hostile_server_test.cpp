@@ -8,7 +8,7 @@
 #include "services/card_image.hpp"
 #include "services/catalogue.hpp"
 #include "services/fb_app.hpp"
-#include "sturdiness/installation.hpp"
+#include "sturdiness/served_installation.hpp"
 #include "support/hostile_pictures.hpp"
 #include "support/https_server.hpp"
 #include "support/patience.hpp"
@@ -39,14 +39,10 @@ constexpr double kQuickQuit = 2;
 
 /// The game against a bucket and a ranking host that wish it harm: downloads that hang, pictures far too large,
 /// answers that would write lines of their own into the log. The server listens on loopback only and stops by itself.
-class HostileServer : public Installation {
+class HostileServer : public ServedInstallation {
 protected:
-    HostileServer() {
-        replace_file(config(), fmt::format("network: {{bucket: 'https://{0}', ranking_host: '{0}', ca_file: '{1}'}}",
-                                           server.host(), (folder() / "server.pem").string()));
-    }
+    HostileServer() : ServedInstallation(std::chrono::seconds(90)) {}
 
-    fs::path config() const { return folder() / "config.yaml"; }
     void publish(const std::string& object, HttpsServer::Reply reply) {
         server.serve(kRoot + object, std::move(reply));
     }
@@ -79,10 +75,6 @@ protected:
         return {built_program("nightward"), {"--home", home(), "--size", "320x180", "--config", config()}};
     }
 
-    std::string log() const {
-        const fs::path file = home() / "nightward.log";
-        return exists(file) ? read_file(file) : "";
-    }
     static int times_in(const std::string& written, const std::string& text) {
         int times = 0;
         for (auto at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++times;
@@ -219,7 +211,6 @@ protected:
     const std::vector<std::string> kSaved{"VERCODE Dif :0", "VERCODE Dif :-"};
 
     const FeaturedJson seed = FeaturedJson::parse(read_file(find_assets() / "Vyr/Ver_Json.json"));
-    HttpsServer server{folder() / "server.pem", patience(std::chrono::seconds(90))};
     std::string logged_before_;
 };
 

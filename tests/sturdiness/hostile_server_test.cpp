@@ -24,13 +24,16 @@ using testing::Not;
 
 const std::string kRoot = "/Vyr/VyrReal/";
 constexpr auto kPatience = patience(std::chrono::seconds(60));
-/// How much more than the shipped catalogue sixteen of the largest pictures may cost. The address checker keeps freed
-/// blocks in its quarantine, so there every picture decoded and let go still counts for a while.
+/// How much more than the shipped catalogue a hostile list, and sixteen of the largest pictures, may cost. The address
+/// checker keeps freed blocks in its quarantine, so there every list parsed and picture decoded and let go still counts
+/// for a while.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr double kListAllowance = 150;
 constexpr double kHugePicturesAllowance = 150;
 constexpr double kPaddedPicturesAllowance = 300;  // sixteen files of 15 MiB read and let go
 constexpr double kQuickQuit = 4;
 #else
+constexpr double kListAllowance = 100;
 constexpr double kHugePicturesAllowance = 60;
 constexpr double kPaddedPicturesAllowance = 100;
 /// Seconds from the system's asking to the game's end.
@@ -293,15 +296,15 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
              while (entries.size() + entry.size() + 1 < room_for_entries()) entries += "," + entry;
              publish_raw_catalogue(entries);
          },
-         100, kSaved},
+         kListAllowance, kSaved},
         // Only those that get a card are fetched and decoded.
-        {"a mebibyte of new cards", [&] { publish_new_cards(300); }, 100, kSaved},
+        {"a mebibyte of new cards", [&] { publish_new_cards(300); }, kListAllowance, kSaved},
         {"a mebibyte of empty entries",
          [&] {
              publish("VyrVerCode.json", {to_json(VerCodeJson{seed.VERCODE + 1, 0})});
              publish(fmt::format("Ver_Json_{}.json", seed.VERCODE + 1), {empty_entries});
          },
-         100, kSaved, false,
+         kListAllowance, kSaved, false,
          [&](const std::array<Launch, 2>& launches) {
              for (const Launch& launch : launches) EXPECT_LE(launch.cache_bytes, empty_entries.size());
              EXPECT_EQ(from_json<FeaturedJson>(read_file(home() / "data/Vyr/Ver_Json.json")).PACKAGE.size(),
@@ -312,7 +315,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         // blank.
         {"a JPEG that repeats its scans",
          [&] { publish_hostile(names("scans", 1, false), jpeg_of_repeated_scans(CardImage::kMaxSide, 250'000)); },
-         100,
+         kListAllowance,
          {kSaved[0]},
          false,
          {},
@@ -320,7 +323,7 @@ TEST_F(HostileServer, NothingABucketOffersCostsMuchMoreThanTheShippedCatalogueOr
         // Half a gigabyte of zeros for 16 MiB of pixels, in 3.4 MB.
         {"a PNG whose data inflates far past its pixels",
          [&] { publish_hostile(names("inflating", 1, false), png_inflating_to(CardImage::kMaxSide, 512 << 20)); },
-         100,
+         kListAllowance,
          {kSaved[0]},
          false,
          {},
